@@ -1,0 +1,48 @@
+#include "RecordingPageViewModel.h"
+
+#include <QDebug>
+
+RecordingPageViewModel::RecordingPageViewModel()
+    : m_inputDevice(QAudioDeviceInfo::defaultInputDevice())
+    , m_format(m_inputDevice.preferredFormat())
+    , m_audioInput(m_inputDevice, m_format)
+{
+    startTimer(1000, Qt::CoarseTimer);
+
+    qDebug() << m_inputDevice.deviceName();
+    qDebug() << m_format.sampleRate();
+    qDebug() << m_format.sampleSize();
+    qDebug() << m_format.sampleType();
+
+    m_buffer.open(QIODevice::WriteOnly);
+    m_audioInput.setNotifyInterval(10);
+    m_audioInput.start(&m_buffer);
+    qDebug() << m_audioInput.error();
+
+    connect(&m_audioInput, &QAudioInput::notify, this, &RecordingPageViewModel::dataChanged);
+}
+
+RecordingPageViewModel::~RecordingPageViewModel()
+{
+    qDebug("Stopping recording");
+    m_audioInput.stop();
+}
+
+QString RecordingPageViewModel::progress() const
+{
+    return QString(m_dotCount, QLatin1Char('.'));
+}
+
+QByteArray RecordingPageViewModel::data() const
+{
+    return m_buffer.data();
+}
+
+void RecordingPageViewModel::timerEvent(QTimerEvent *)
+{
+    m_dotCount = m_dotCount % 3 + 1;
+    emit progressChanged();
+    ++m_tickCount;
+    if (m_tickCount > 2)
+        emit recordingCompleted();
+}

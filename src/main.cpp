@@ -1,0 +1,14 @@
+#include <QQmlDebuggingEnabler>
+#include <QtQml>
+
+#include "RecordingPageViewModel.h"
+#include "SailfishApp.h"
+
+// Lets a QML debugger attach when the process is started with -qmljsdebugger.
+static QQmlDebuggingEnabler qmlDebuggingEnabler(true);
+
+int main(int argc, char **argv)
+{
+    qmlRegisterType<RecordingPageViewModel>("Vellorin", 1, 0, "RecordingPageViewModel");
+    return SailfishApp::main(argc, argv);
+}
