@@ -1,30 +1,20 @@
-import QtQuick 2.6
-import Vellorin 1.0
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "."
 
+// Start, listen, analyse, show the matches; back returns to the start.
 Rectangle {
     width: 540
     height: 960
-    color: "#1c1f26"
+    color: Theme.background
 
-    RecordingPageViewModel {
-        id: recording
-    }
+    StackView {
+        id: stack
+        anchors.fill: parent
+        focus: true
+        initialItem: Qt.resolvedUrl("StartPage.qml")
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 24
-
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Listening") + recording.progress
-            color: "white"
-            font.pixelSize: 40
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("%1 bytes").arg(recording.data.byteLength)
-            color: "#9aa4b5"
-            font.pixelSize: 28
-        }
+        Keys.onBackPressed: if (depth > 1) pop(null)
+        Keys.onEscapePressed: if (depth > 1) pop(null)
     }
 }

@@ -1,0 +1,60 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import Vellorin 1.0
+import "."
+
+// Waits for the analysis, sweeping a highlight over the recorded sound meanwhile.
+Item {
+    id: page
+    property var recorded
+    property bool finished: false
+
+    MatchingPageViewModel {
+        id: matching
+        // Repeats every period: move on once.
+        onAnalyzeComplete: {
+            if (page.finished)
+                return
+            page.finished = true
+            page.StackView.view.replace(Qt.resolvedUrl("ResultPage.qml"),
+                                        { "recorded": page.recorded })
+        }
+    }
+    Component.onCompleted: matching.data = page.recorded
+
+    PageHeader {
+        title: qsTr("Analyserar")
+        description: qsTr("Jämför ljudet med %1 verktyg").arg(61)
+    }
+
+    AudioDataVisualizer {
+        id: graph
+        anchors {
+            left: parent.left
+            right: parent.right
+            verticalCenter: parent.verticalCenter
+            margins: Theme.paddingLarge
+        }
+        height: 260
+        color: Theme.secondary
+        highlightColor: Theme.accent
+        data: page.recorded
+        length: 12
+
+        NumberAnimation on offset {
+            from: -12
+            to: 100
+            duration: 1400
+            loops: Animation.Infinite
+        }
+    }
+
+    BusyIndicator {
+        anchors {
+            top: graph.bottom
+            topMargin: Theme.paddingLarge
+            horizontalCenter: parent.horizontalCenter
+        }
+        running: true
+    }
+}

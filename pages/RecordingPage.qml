@@ -1,0 +1,64 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import Vellorin 1.0
+import "."
+
+// Listens from the moment the page exists; leaving the page ends the recording.
+Item {
+    id: page
+    property bool finished: false
+
+    RecordingPageViewModel {
+        id: recording
+        // Repeats every second once the recording is long enough: move on once.
+        onRecordingCompleted: {
+            if (page.finished)
+                return
+            page.finished = true
+            page.StackView.view.replace(Qt.resolvedUrl("MatchingPage.qml"),
+                                        { "recorded": recording.data })
+        }
+    }
+
+    PageHeader {
+        id: header
+        title: qsTr("Lyssnar") + recording.progress
+        description: qsTr("Håll telefonen stilla")
+    }
+
+    AudioDataVisualizer {
+        id: graph
+        anchors {
+            left: parent.left
+            right: parent.right
+            verticalCenter: parent.verticalCenter
+            margins: Theme.paddingLarge
+        }
+        height: 260
+        color: Theme.primary
+        highlightColor: Theme.accent
+        data: recording.data
+    }
+
+    Text {
+        anchors {
+            top: graph.bottom
+            topMargin: Theme.paddingLarge
+            horizontalCenter: parent.horizontalCenter
+        }
+        visible: recording.progress.length === 3 && recording.data.byteLength === 0
+        text: qsTr("Hör inget – är mikrofonen på?")
+        color: Theme.secondary
+        font.pixelSize: Theme.fontSmall
+    }
+
+    ActionButton {
+        anchors {
+            bottom: parent.bottom
+            bottomMargin: Theme.paddingLarge * 2
+            horizontalCenter: parent.horizontalCenter
+        }
+        text: qsTr("Avbryt")
+        onClicked: page.StackView.view.pop()
+    }
+}

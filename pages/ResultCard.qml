@@ -1,0 +1,120 @@
+import QtQuick 2.12
+import Vellorin 1.0
+import "."
+
+// One match: the tool's photo and type icon, its catalogue texts, the material
+// and the match, with the matched stretch of the sound highlighted below.
+Item {
+    id: card
+    property QtObject row
+    property var recorded
+    readonly property QtObject tool: row ? row.tool : null
+
+    implicitHeight: frame.height
+
+    Rectangle {
+        id: frame
+        anchors {
+            left: parent.left
+            right: parent.right
+            margins: Theme.paddingMedium
+        }
+        height: content.height + 2 * Theme.paddingMedium
+        radius: 12
+        color: Theme.surface
+
+        Column {
+            id: content
+            x: Theme.paddingMedium
+            y: Theme.paddingMedium
+            width: parent.width - 2 * Theme.paddingMedium
+            spacing: Theme.paddingSmall
+
+            Row {
+                width: parent.width
+                spacing: Theme.paddingMedium
+
+                Image {
+                    id: photo
+                    width: 144
+                    height: 144
+                    source: card.tool ? "qrc:///thumbs/" + card.tool.image : ""
+                    sourceSize: Qt.size(200, 200)
+                    smooth: true
+
+                    Rectangle {
+                        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
+                        width: 44
+                        height: 44
+                        radius: 22
+                        color: Theme.accent
+                        Image {
+                            anchors.centerIn: parent
+                            width: 32
+                            height: 32
+                            fillMode: Image.PreserveAspectFit
+                            source: card.tool ? TypeToImageMapping.getImage(card.tool.type) : ""
+                        }
+                    }
+                }
+
+                Column {
+                    width: parent.width - photo.width - matchLabel.width - 2 * Theme.paddingMedium
+                    spacing: 4
+
+                    Text {
+                        width: parent.width
+                        text: card.tool ? card.tool.brand + " " + card.tool.model : ""
+                        color: Theme.primary
+                        font.pixelSize: Theme.fontMedium
+                        font.bold: true
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        width: parent.width
+                        text: card.tool ? [card.tool.type, card.tool.power, card.tool.color].join(" · ") : ""
+                        color: Theme.secondary
+                        font.pixelSize: Theme.fontSmall
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        width: parent.width
+                        text: card.row ? qsTr("på %1").arg(card.row.material.name) : ""
+                        color: Theme.accentSoft
+                        font.pixelSize: Theme.fontSmall
+                        wrapMode: Text.Wrap
+                    }
+                }
+
+                Text {
+                    id: matchLabel
+                    width: 96
+                    text: card.row ? card.row.match + "%" : ""
+                    color: Theme.accent
+                    font.pixelSize: Theme.fontLarge
+                    font.bold: true
+                    horizontalAlignment: Text.AlignRight
+                }
+            }
+
+            Text {
+                width: parent.width
+                text: card.tool ? card.tool.info : ""
+                color: Theme.secondary
+                font.pixelSize: Theme.fontSmall
+                wrapMode: Text.Wrap
+            }
+
+            AudioDataVisualizer {
+                width: parent.width
+                height: 48
+                color: Theme.secondary
+                highlightColor: Theme.accent
+                gaps: 2
+                data: card.recorded
+                offset: card.row ? card.row.offset : 0
+                length: card.row ? card.row.match : 0
+            }
+        }
+    }
+}
