@@ -157,6 +157,8 @@ void impactWrench(Builder b, int v)
     b.add(box(30, 24, rear, 50, 11), Role::Body);
     if (v % 2 == 0)
         b.add(box(rear - 10, 26, rear + 2, 48, 8), Role::Dark);
+    if (v == 1)
+        b.add(box(30, 24, 36, 50), Role::Metal);
     b.add(box(22, 30, 31, 44, 2), Role::Dark);
     b.add(box(16, 34, 23, 40), Role::Metal);
     if (v != 3)

@@ -86,11 +86,11 @@ const QVector<IconFile> &iconTable()
         {"Sekator_Vit.png", Kind::PruningShears, "Kraft", square},
         {"Skruvdragare_Vit.png", Kind::DrillDriver, "Batteri", square},
         {"Slagborr_Vit.png", Kind::HammerDrill, "Batteri", square, 1},
-        {"Spikpistol_Vit.png", Kind::NailGun, "Luft", square},
+        {"Spikpistol_Vit.png", Kind::NailGun, "Luft", square, 1},
         {"Sticksaag_Vit.png", Kind::Jigsaw, "Batteri", square},
         {"Symaskin_Vit.png", Kind::SewingMachine, "", square},
         {"Tigersaag_Vit.png", Kind::ReciprocatingSaw, "Batteri", square},
-        {"Vinkelslip_Vit.png", Kind::AngleGrinder, "230V", square},
+        {"Vinkelslip_Vit.png", Kind::AngleGrinder, "", square},
     };
     return icons;
 }
