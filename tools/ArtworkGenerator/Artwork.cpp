@@ -33,7 +33,7 @@ Paint paintOf(const QString &word)
         {QString::fromUtf8("Snorgrön"), {QColor(0xa9, 0xc8, 0x1e), Finish::Plain}},
         {QString::fromUtf8("Guld"), {QColor(0xd6, 0xa9, 0x3a), Finish::Metallic}},
         {QString::fromUtf8("Trä"), {QColor(0xb7, 0x7d, 0x46), Finish::Wood}},
-        {QString::fromUtf8("Blank"), {QColor(0xd8, 0xdd, 0xe2), Finish::Metallic}},
+        {QString::fromUtf8("Blank"), {QColor(0xb0, 0xb8, 0xc0), Finish::Metallic}},
         {QString::fromUtf8("Turkos"), {QColor(0x1c, 0xb0, 0xa8), Finish::Plain}},
     };
     return paints.value(word, {Qt::magenta, Finish::Plain});
