@@ -18,6 +18,7 @@ public:
     MessageLog &operator=(const MessageLog &) = delete;
 
     QStringList debugLines() const { return s_debugLines; }
+    void clear() { s_debugLines.clear(); }
 
 private:
     static void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
