@@ -6,8 +6,9 @@ InvariantDivisor::InvariantDivisor(quint32 divisor)
     int log2Ceiling = 0;
     while ((quint64(1) << log2Ceiling) < divisor)
         ++log2Ceiling;
-    // Below 2^32 for every divisor, since 2^log2Ceiling - divisor < divisor.
+    // floor(2^(32 + log2Ceiling) / divisor) + 1, less the 2^32 that the add
+    // of the dividend in divide() stands for; below 2^32, since
+    // 2^log2Ceiling - divisor < divisor.
     m_multiplier = quint32((((quint64(1) << log2Ceiling) - divisor) << 32) / divisor + 1);
-    m_firstShift = qMin(log2Ceiling, 1);
-    m_secondShift = qMax(log2Ceiling - 1, 0);
+    m_shift = log2Ceiling;
 }
