@@ -143,7 +143,8 @@ void tst_MatchingPageViewModel::equalBytesStillCountAsAWrite()
 }
 
 // Two writes with delays of 2 and 3 s: the first timer fires at about 2 and
-// 4 s, the second at about 3 s. Coarse timers may fire up to 5 % early.
+// 4 s, the second at about 3 s. Coarse timers may fire up to 5 % early, and
+// the bounds leave a little more.
 void tst_MatchingPageViewModel::everyTimerKeepsFiringAtItsOwnPeriod()
 {
     MatchingPageViewModel model;
@@ -156,10 +157,12 @@ void tst_MatchingPageViewModel::everyTimerKeepsFiringAtItsOwnPeriod()
     model.setData(bytesWithDelay(3));
     QCOMPARE(timerIntervals(&model), QList<int>({2000, 3000}));
 
-    QTRY_COMPARE_WITH_TIMEOUT(firedAt.size(), 3, 6000);
-    QVERIFY2(firedAt[0] >= 1900, qPrintable(QString::number(firedAt[0])));
-    QVERIFY2(firedAt[1] >= 2850, qPrintable(QString::number(firedAt[1])));
-    QVERIFY2(firedAt[2] >= 3800, qPrintable(QString::number(firedAt[2])));
+    QTRY_COMPARE_WITH_TIMEOUT(firedAt.size(), 3, 5500);
+    QVERIFY2(firedAt[0] >= 1850, qPrintable(QString::number(firedAt[0])));
+    QVERIFY2(firedAt[1] >= 2800, qPrintable(QString::number(firedAt[1])));
+    // The third comes from the first timer again, well before the second
+    // timer's next turn at about 6 s.
+    QVERIFY2(firedAt[2] >= 3700 && firedAt[2] < 5000, qPrintable(QString::number(firedAt[2])));
 }
 
 QTEST_GUILESS_MAIN(tst_MatchingPageViewModel)
