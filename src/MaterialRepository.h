@@ -7,7 +7,7 @@
 #include "IRepository.h"
 
 // Owns one object of each catalogue material; getAll lends them out.
-class MaterialRepository : public IRepository<IMaterial>
+class MaterialRepository final : public IRepository<IMaterial>
 {
 public:
     MaterialRepository();

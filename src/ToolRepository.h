@@ -7,7 +7,7 @@
 #include "ITool.h"
 
 // Owns one object of each catalogue tool; getAll lends them out.
-class ToolRepository : public IRepository<ITool>
+class ToolRepository final : public IRepository<ITool>
 {
 public:
     ToolRepository();
