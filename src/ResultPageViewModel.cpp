@@ -38,6 +38,8 @@ ResultPageViewModel::ResultPageViewModel()
         const int match = LegacyRandom::draw() % (remaining / count);
         remaining -= match;
         qDebug() << i;
+        // Both catalogues are far larger than the count; should one ever run
+        // short, a row without a pick of its own is left out.
         if (match > 0 && i < tools.size() && i < materials.size())
             m_results.append(new ResultViewModel(match, offset, tools.at(i), materials.at(i)));
         offset += match;
