@@ -1,7 +1,9 @@
 #include <QQmlDebuggingEnabler>
 #include <QtQml>
 
+#include "MatchingPageViewModel.h"
 #include "RecordingPageViewModel.h"
+#include "ResultPageViewModel.h"
 #include "SailfishApp.h"
 #include "TypeToImageMapping.h"
 
@@ -13,5 +15,7 @@ int main(int argc, char **argv)
     qmlRegisterSingletonType<TypeToImageMapping>("Vellorin", 1, 0, "TypeToImageMapping",
                                                  typeToImageMappingProvider);
     qmlRegisterType<RecordingPageViewModel>("Vellorin", 1, 0, "RecordingPageViewModel");
+    qmlRegisterType<MatchingPageViewModel>("Vellorin", 1, 0, "MatchingPageViewModel");
+    qmlRegisterType<ResultPageViewModel>("Vellorin", 1, 0, "ResultPageViewModel");
     return SailfishApp::main(argc, argv);
 }
