@@ -52,7 +52,9 @@ void bench_RecordingBuffer::notify()
         buffer->write(chunk);
         snapshot = buffer->data();
     }
-    QVERIFY(snapshot.size() <= (bounded ? RecordingPageViewModel::MaxCapturedBytes : recorded + chunk.size()));
+    const qint64 unboundedSize = end + chunk.size();
+    QCOMPARE(snapshot.size(), int(bounded ? qMin(unboundedSize, RecordingPageViewModel::MaxCapturedBytes)
+                                          : unboundedSize));
 }
 
 QTEST_GUILESS_MAIN(bench_RecordingBuffer)

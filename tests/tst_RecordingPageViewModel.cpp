@@ -14,6 +14,7 @@ class tst_RecordingPageViewModel : public QObject
 
 private slots:
     void initTestCase();
+    void interfaceSeenByQml();
     void ticks_data();
     void ticks();
     void logsAndStaysEmptyWithoutDevice();
@@ -49,6 +50,28 @@ void tst_RecordingPageViewModel::initTestCase()
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_noServer.filePath("none")));
     if (!QAudioDeviceInfo::defaultInputDevice().isNull())
         QSKIP("This machine has a default audio input even without a sound server");
+}
+
+// Pages bind by name, but the order is part of the interface too.
+void tst_RecordingPageViewModel::interfaceSeenByQml()
+{
+    const QMetaObject &meta = RecordingPageViewModel::staticMetaObject;
+    QStringList methods;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        methods << QString::fromLatin1(meta.method(i).methodSignature());
+    QCOMPARE(methods, QStringList({"progressChanged()", "recordingCompleted()", "dataChanged()"}));
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        QCOMPARE(meta.method(i).methodType(), QMetaMethod::Signal);
+
+    QStringList properties;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        QVERIFY(!property.isWritable());
+        properties << QStringLiteral("%1 %2 %3")
+                              .arg(property.typeName(), property.name(),
+                                   QString::fromLatin1(property.notifySignal().name()));
+    }
+    QCOMPARE(properties, QStringList({"QString progress progressChanged", "QByteArray data dataChanged"}));
 }
 
 void tst_RecordingPageViewModel::ticks_data()
