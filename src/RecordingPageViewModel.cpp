@@ -6,6 +6,7 @@ RecordingPageViewModel::RecordingPageViewModel()
     : m_inputDevice(QAudioDeviceInfo::defaultInputDevice())
     , m_format(m_inputDevice.preferredFormat())
     , m_audioInput(m_inputDevice, m_format)
+    , m_buffer(MaxCapturedBytes)
 {
     startTimer(1000, Qt::CoarseTimer);
 
@@ -20,6 +21,10 @@ RecordingPageViewModel::RecordingPageViewModel()
     qDebug() << m_audioInput.error();
 
     connect(&m_audioInput, &QAudioInput::notify, this, &RecordingPageViewModel::dataChanged);
+    // Queued: the buffer fills from inside the audio input's own read, which
+    // must not stop the input under its feet.
+    connect(&m_buffer, &BoundedBuffer::limitReached, this, &RecordingPageViewModel::stopAtLimit,
+            Qt::QueuedConnection);
 }
 
 RecordingPageViewModel::~RecordingPageViewModel()
@@ -36,6 +41,12 @@ QString RecordingPageViewModel::progress() const
 QByteArray RecordingPageViewModel::data() const
 {
     return m_buffer.data();
+}
+
+void RecordingPageViewModel::stopAtLimit()
+{
+    qDebug() << "Recording limit of" << m_buffer.limit() << "bytes reached, capture stopped";
+    m_audioInput.stop();
 }
 
 void RecordingPageViewModel::timerEvent(QTimerEvent *)

@@ -3,11 +3,13 @@
 #include <QAudioDeviceInfo>
 #include <QAudioFormat>
 #include <QAudioInput>
-#include <QBuffer>
 #include <QObject>
 
+#include "BoundedBuffer.h"
+
 // Captures the default microphone into memory from construction until
-// destruction, and ticks a progress text once a second.
+// destruction (or until MaxCapturedBytes are held), and ticks a progress text
+// once a second.
 class RecordingPageViewModel : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,12 @@ class RecordingPageViewModel : public QObject
     Q_PROPERTY(QByteArray data READ data NOTIFY dataChanged)
 
 public:
+    // 2 MiB: 5.4 s even at 48 kHz stereo float, about four times what the bar
+    // graph shows, while a copy of the whole capture (which every write makes
+    // once a page holds a snapshot of `data`) stays cheap at 100 notifies a
+    // second on a phone.
+    static constexpr qint64 MaxCapturedBytes = 2 * 1024 * 1024;
+
     RecordingPageViewModel();
     ~RecordingPageViewModel() override;
 
@@ -30,10 +38,12 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    void stopAtLimit();
+
     int m_dotCount = 1;
     int m_tickCount = 0;
     QAudioDeviceInfo m_inputDevice;
     QAudioFormat m_format;
     QAudioInput m_audioInput;
-    QBuffer m_buffer;
+    BoundedBuffer m_buffer;
 };

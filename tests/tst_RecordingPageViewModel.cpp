@@ -1,17 +1,78 @@
+#include <QAudioDeviceInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimerEvent>
 
 #include "RecordingPageViewModel.h"
 
+// The view model on a machine without any audio input: the sound server
+// address leads nowhere, so Qt Multimedia offers only its null device.
 class tst_RecordingPageViewModel : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void interfaceSeenByQml();
     void ticks_data();
     void ticks();
+    void logsAndStaysEmptyWithoutDevice();
+    void destructionLogsAndStaysSilent();
+
+private:
+    QTemporaryDir m_noServer;
 };
+
+namespace {
+
+QStringList debugLines;
+
+void collectDebugLines(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtDebugMsg && qstrcmp(context.category, "default") == 0)
+        debugLines << text;
+}
+
+// What qDebug() prints for one value.
+template<typename T>
+QString debugText(const T &value)
+{
+    QString text;
+    QDebug(&text) << value;
+    return text.trimmed();
+}
+
+} // namespace
+
+void tst_RecordingPageViewModel::initTestCase()
+{
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_noServer.filePath("none")));
+    if (!QAudioDeviceInfo::defaultInputDevice().isNull())
+        QSKIP("This machine has a default audio input even without a sound server");
+}
+
+// Pages bind by name, but the order is part of the interface too.
+void tst_RecordingPageViewModel::interfaceSeenByQml()
+{
+    const QMetaObject &meta = RecordingPageViewModel::staticMetaObject;
+    QStringList methods;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        methods << QString::fromLatin1(meta.method(i).methodSignature());
+    QCOMPARE(methods, QStringList({"progressChanged()", "recordingCompleted()", "dataChanged()"}));
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        QCOMPARE(meta.method(i).methodType(), QMetaMethod::Signal);
+
+    QStringList properties;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        QVERIFY(!property.isWritable());
+        properties << QStringLiteral("%1 %2 %3")
+                              .arg(property.typeName(), property.name(),
+                                   QString::fromLatin1(property.notifySignal().name()));
+    }
+    QCOMPARE(properties, QStringList({"QString progress progressChanged", "QByteArray data dataChanged"}));
+}
 
 void tst_RecordingPageViewModel::ticks_data()
 {
@@ -39,6 +100,7 @@ void tst_RecordingPageViewModel::ticks()
     QStringList order;
     connect(&model, &RecordingPageViewModel::progressChanged, [&] { order << "progress"; });
     connect(&model, &RecordingPageViewModel::recordingCompleted, [&] { order << "completed"; });
+    connect(&model, &RecordingPageViewModel::dataChanged, [&] { order << "data"; });
 
     for (int i = 0; i < ticks; ++i) {
         QTimerEvent tick(0);
@@ -49,6 +111,44 @@ void tst_RecordingPageViewModel::ticks()
     QCOMPARE(model.progress(), progress);
     QCOMPARE(order.count(QStringLiteral("progress")), ticks);
     QCOMPARE(order.count(QStringLiteral("completed")), completions);
+    QCOMPARE(order.count(QStringLiteral("data")), 0);
+}
+
+void tst_RecordingPageViewModel::logsAndStaysEmptyWithoutDevice()
+{
+    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
+    const QAudioFormat format = device.preferredFormat();
+
+    debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectDebugLines);
+    QScopedPointer<RecordingPageViewModel> model(new RecordingPageViewModel);
+    qInstallMessageHandler(previous);
+
+    const QStringList expected{debugText(device.deviceName()),
+                               QString::number(format.sampleRate()),
+                               QString::number(format.sampleSize()),
+                               debugText(format.sampleType()),
+                               debugText(QAudio::OpenError)};
+    QCOMPARE(debugLines, expected);
+    QCOMPARE(expected.first(), QStringLiteral("\"\""));
+
+    // The real timer, once: capture that never started leaves the ticks alone.
+    QSignalSpy ticked(model.data(), &RecordingPageViewModel::progressChanged);
+    QVERIFY(ticked.wait(3000));
+    QCOMPARE(model->progress(), QStringLiteral(".."));
+    QVERIFY(model->data().isEmpty());
+}
+
+void tst_RecordingPageViewModel::destructionLogsAndStaysSilent()
+{
+    auto *model = new RecordingPageViewModel;
+    QSignalSpy progress(model, &RecordingPageViewModel::progressChanged);
+    QSignalSpy completed(model, &RecordingPageViewModel::recordingCompleted);
+    QSignalSpy data(model, &RecordingPageViewModel::dataChanged);
+
+    QTest::ignoreMessage(QtDebugMsg, "Stopping recording");
+    delete model;
+    QCOMPARE(progress.count() + completed.count() + data.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_RecordingPageViewModel)

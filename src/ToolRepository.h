@@ -1,0 +1,25 @@
+#ifndef TOOLREPOSITORY_H
+#define TOOLREPOSITORY_H
+
+#include <QList>
+
+#include "IRepository.h"
+#include "ITool.h"
+
+// Owns one object of each catalogue tool; getAll lends them out.
+class ToolRepository final : public IRepository<ITool>
+{
+public:
+    ToolRepository();
+    ~ToolRepository();
+
+    // A cheap shared copy; callers may change theirs without touching ours.
+    QList<ITool *> getAll() override;
+
+private:
+    Q_DISABLE_COPY(ToolRepository)
+
+    QList<ITool *> m_tools;
+};
+
+#endif // TOOLREPOSITORY_H

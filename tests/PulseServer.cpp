@@ -1,0 +1,144 @@
+#include "PulseServer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+PulseServer::PulseServer() = default;
+
+PulseServer::~PulseServer()
+{
+    m_stopFeeding = true;
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    // With the reader gone a blocked write fails with EPIPE, so this returns.
+    stopFeeding();
+}
+
+QString PulseServer::errorString() const
+{
+    return m_error;
+}
+
+QString PulseServer::address() const
+{
+    return QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("native"));
+}
+
+bool PulseServer::start()
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary directory: ") + m_dir.errorString();
+        return false;
+    }
+    const QString socket = m_dir.filePath(QStringLiteral("native"));
+    const QString script = m_dir.filePath(QStringLiteral("server.pa"));
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_error = file.errorString();
+        return false;
+    }
+    // The pipe source comes first: once the socket exists, so does the pipe.
+    file.write(QStringLiteral(
+                   "load-module module-pipe-source source_name=mic file=%1 "
+                   "format=s16le rate=44100 channels=1\n"
+                   "load-module module-native-protocol-unix auth-anonymous=1 socket=%2\n"
+                   "set-default-source mic\n")
+                   .arg(m_dir.filePath(QStringLiteral("mic")), socket)
+                   .toUtf8());
+    file.close();
+
+    // The server keeps its state under HOME and the XDG folders; as root it
+    // only warns, in user mode, as long as nothing points it at /root.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
+    const QString home = m_dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(home);
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.state"));
+    env.remove(QStringLiteral("PULSE_SERVER"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    m_process.setProcessEnvironment(env);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.start(QStringLiteral("pulseaudio"),
+                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                     QStringLiteral("--system=no"), QStringLiteral("--exit-idle-time=-1"),
+                     QStringLiteral("--disable-shm=yes"), QStringLiteral("--use-pid-file=no"),
+                     QStringLiteral("--log-level=error"), QStringLiteral("-F"), script});
+    if (!m_process.waitForStarted(5000)) {
+        m_error = QStringLiteral("pulseaudio did not start: ") + m_process.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(10000);
+    while (!QFileInfo::exists(socket)) {
+        if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
+            m_error = QStringLiteral("pulseaudio did not open its socket");
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+int PulseServer::recordingClients() const
+{
+    QProcess pactl;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PULSE_SERVER"), address());
+    pactl.setProcessEnvironment(env);
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")});
+    if (!pactl.waitForFinished(5000) || pactl.exitStatus() != QProcess::NormalExit
+        || pactl.exitCode() != 0)
+        return -1;
+    return pactl.readAllStandardOutput().count('\n');
+}
+
+void PulseServer::feed(const QByteArray &bytes)
+{
+    stopFeeding();
+    m_stopFeeding = false;
+    // A write to a pipe whose reader is gone must fail, not kill the test.
+    std::signal(SIGPIPE, SIG_IGN);
+    const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral("mic")));
+    m_feeder = std::thread([this, path, bytes] {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        const char *next = bytes.constData();
+        qint64 left = bytes.size();
+        while (left > 0 && !m_stopFeeding) {
+            const ssize_t n = ::write(fd, next, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            next += n;
+            left -= n;
+        }
+        ::close(fd);
+    });
+}
+
+void PulseServer::stopFeeding()
+{
+    if (m_feeder.joinable())
+        m_feeder.join();
+}

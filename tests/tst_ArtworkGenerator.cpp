@@ -1,0 +1,54 @@
+#include <QDirIterator>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList picturesUnder(const QString &root, const QString &folder)
+{
+    QStringList names;
+    QDirIterator it(root + '/' + folder, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(root).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+// The committed pictures are the generator's output: drawing them again must
+// give the same pixels (compared decoded, so the zlib build does not matter).
+class tst_ArtworkGenerator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reproducesCommittedPictures();
+};
+
+void tst_ArtworkGenerator::reproducesCommittedPictures()
+{
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    QProcess generator;
+    generator.setProcessChannelMode(QProcess::ForwardedChannels);
+    generator.start(ARTWORK_GENERATOR, {out.path()});
+    QVERIFY(generator.waitForFinished(60000));
+    QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(generator.exitCode(), 0);
+
+    for (const QString folder : {"resources", "icons"}) {
+        const QStringList committed = picturesUnder(SOURCE_DIR, folder);
+        QCOMPARE(picturesUnder(out.path(), folder), committed);
+        for (const QString &name : committed) {
+            const QImage expected = QImage(QString(SOURCE_DIR) + '/' + name).convertToFormat(QImage::Format_ARGB32);
+            const QImage drawn = QImage(out.filePath(name)).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!expected.isNull() && drawn == expected, qPrintable(name + " differs"));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ArtworkGenerator)
+#include "tst_ArtworkGenerator.moc"

@@ -1,0 +1,49 @@
+#include <QFile>
+#include <QTest>
+#include <QUrl>
+
+#include "ToolRepository.h"
+#include "TypeToImageMapping.h"
+#include "ArtworkGenerator/ToolTable.h"
+
+// The catalogue, the icon lookup, the bundled files and the artwork generator
+// each name the same tools; these checks keep them in step.
+class tst_CatalogueArtwork : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyToolHasItsPictures();
+    void generatorDrawsTheCatalogue();
+};
+
+void tst_CatalogueArtwork::everyToolHasItsPictures()
+{
+    ToolRepository repository;
+    TypeToImageMapping mapping;
+    for (ITool *tool : repository.getAll()) {
+        QVERIFY2(QFile::exists(QStringLiteral(":/thumbs/") + tool->image()), qPrintable(tool->image()));
+
+        const QUrl icon(mapping.getImage(tool->type()));
+        QCOMPARE(icon.scheme(), QStringLiteral("qrc"));
+        QFile file(QLatin1Char(':') + icon.path());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(icon.toString()));
+        QVERIFY(file.size() > 0);
+    }
+}
+
+void tst_CatalogueArtwork::generatorDrawsTheCatalogue()
+{
+    ToolRepository repository;
+    const QList<ITool *> tools = repository.getAll();
+    const QVector<ToolRow> &rows = toolTable();
+    QCOMPARE(rows.size(), tools.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(QString::fromUtf8(rows[i].className) + QStringLiteral(".png"), tools[i]->image());
+        QCOMPARE(QString::fromUtf8(rows[i].colour), tools[i]->color());
+        QCOMPARE(QString::fromUtf8(rows[i].power), tools[i]->power());
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_CatalogueArtwork)
+#include "tst_CatalogueArtwork.moc"

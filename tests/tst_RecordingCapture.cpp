@@ -1,0 +1,149 @@
+#include <QAudioDeviceInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimerEvent>
+#include <QtEndian>
+
+#include "PulseServer.h"
+#include "RecordingPageViewModel.h"
+
+// Capture through Qt Multimedia from a private sound server whose microphone
+// plays a 16-bit counter, so every captured sample says where it came from.
+class tst_RecordingCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keepsFedSamplesAndEarlierSnapshots();
+    void stopsAtLimit();
+
+private:
+    PulseServer m_server;
+};
+
+namespace {
+
+// Samples first, first + 1, ... (wrapping at 16 bits, never 0 at the start),
+// as signed 16-bit little-endian bytes.
+QByteArray counter(quint16 first, int samples)
+{
+    QByteArray bytes(samples * 2, Qt::Uninitialized);
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian<quint16>(quint16(first + i), bytes.data() + 2 * i);
+    return bytes;
+}
+
+quint16 sampleAt(const QByteArray &bytes, int i)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + 2 * i);
+}
+
+struct Run
+{
+    int silence = 0; // samples of silence before the counter
+    quint16 first = 0; // its first value
+    int length = 0; // samples that follow it without a gap
+};
+
+// Silence (the source plays zeros while nothing is fed), then the counter.
+Run counterRun(const QByteArray &bytes)
+{
+    Run run;
+    const int samples = bytes.size() / 2;
+    while (run.silence < samples && sampleAt(bytes, run.silence) == 0)
+        ++run.silence;
+    if (run.silence == samples)
+        return run;
+    run.first = sampleAt(bytes, run.silence);
+    while (run.silence + run.length < samples
+           && sampleAt(bytes, run.silence + run.length) == quint16(run.first + run.length))
+        ++run.length;
+    return run;
+}
+
+bool allSilent(const QByteArray &bytes)
+{
+    return bytes.count('\0') == bytes.size();
+}
+
+} // namespace
+
+void tst_RecordingCapture::initTestCase()
+{
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    // Read by Qt Multimedia when it first reaches for a device, below.
+    qputenv("PULSE_SERVER", m_server.address().toUtf8());
+
+    const QAudioFormat format = QAudioDeviceInfo::defaultInputDevice().preferredFormat();
+    QCOMPARE(format.sampleRate(), 44100);
+    QCOMPARE(format.channelCount(), 1);
+    QCOMPARE(format.sampleSize(), 16);
+    QCOMPARE(format.sampleType(), QAudioFormat::SignedInt);
+    QCOMPARE(format.byteOrder(), QAudioFormat::LittleEndian);
+}
+
+void tst_RecordingCapture::keepsFedSamplesAndEarlierSnapshots()
+{
+    RecordingPageViewModel model;
+    QSignalSpy notified(&model, &RecordingPageViewModel::dataChanged);
+    QVERIFY(notified.wait(5000)); // the input is running before anything is fed
+
+    // 1 .. 65535: the counter never wraps, so any gap or reordering shows.
+    // Fed in two parts, so that the snapshot between them is surely partial.
+    const auto lastCaptured = [&] {
+        const Run run = counterRun(model.data());
+        return run.first + run.length - 1;
+    };
+    m_server.feed(counter(1, 30000));
+    QTRY_COMPARE_WITH_TIMEOUT(lastCaptured(), 30000, 5000);
+    const QByteArray early = model.data();
+    const QByteArray earlyBytes(early.constData(), early.size());
+
+    m_server.feed(counter(30001, 35535));
+    QTRY_COMPARE_WITH_TIMEOUT(lastCaptured(), 65535, 5000);
+
+    const QByteArray later = model.data();
+    const Run run = counterRun(later);
+    QCOMPARE(run.first, quint16(1));
+    QCOMPARE(run.length, 65535);
+    QVERIFY(allSilent(later.mid((run.silence + run.length) * 2)));
+
+    QCOMPARE(early, earlyBytes);
+    QVERIFY(later.size() > early.size());
+    QVERIFY(later.startsWith(early));
+}
+
+void tst_RecordingCapture::stopsAtLimit()
+{
+    const qint64 limit = RecordingPageViewModel::MaxCapturedBytes;
+    RecordingPageViewModel model;
+    QSignalSpy notified(&model, &RecordingPageViewModel::dataChanged);
+    QSignalSpy ticked(&model, &RecordingPageViewModel::progressChanged);
+    QVERIFY(notified.wait(5000));
+    QCOMPARE(m_server.recordingClients(), 1);
+
+    QTest::ignoreMessage(QtDebugMsg,
+                         qPrintable(QStringLiteral("Recording limit of %1 bytes reached, capture stopped")
+                                            .arg(limit)));
+    // Twice the limit: the source plays it far faster than real time.
+    m_server.feed(counter(1, int(limit)));
+    QTRY_COMPARE_WITH_TIMEOUT(model.data().size(), int(limit), 10000);
+
+    // Exactly the first bytes: silence, then the counter up to the last byte.
+    const QByteArray kept = model.data();
+    const Run run = counterRun(kept);
+    QCOMPARE(run.silence + run.length, int(limit / 2));
+
+    // Stopped, not just full: the microphone is let go, while the ticks go on.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.recordingClients(), 0, 5000);
+    QCOMPARE(model.data(), kept);
+
+    ticked.clear();
+    QTimerEvent tick(0);
+    QCoreApplication::sendEvent(&model, &tick);
+    QCOMPARE(ticked.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_RecordingCapture)
+#include "tst_RecordingCapture.moc"
