@@ -6,6 +6,7 @@ import "."
 // Waits for the analysis, sweeping a highlight over the recorded sound meanwhile.
 Item {
     id: page
+    objectName: "matchingPage"
     property var recorded
     property bool finished: false
 

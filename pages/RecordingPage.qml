@@ -6,10 +6,12 @@ import "."
 // Listens from the moment the page exists; leaving the page ends the recording.
 Item {
     id: page
+    objectName: "recordingPage"
     property bool finished: false
 
     RecordingPageViewModel {
         id: recording
+        objectName: "recording"
         // Repeats every second once the recording is long enough: move on once.
         onRecordingCompleted: {
             if (page.finished)
@@ -53,6 +55,7 @@ Item {
     }
 
     ActionButton {
+        objectName: "cancelButton"
         anchors {
             bottom: parent.bottom
             bottomMargin: Theme.paddingLarge * 2

@@ -63,6 +63,7 @@ Item {
                     spacing: 4
 
                     Text {
+                        objectName: "toolName"
                         width: parent.width
                         text: card.tool ? card.tool.brand + " " + card.tool.model : ""
                         color: Theme.primary

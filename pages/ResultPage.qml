@@ -5,15 +5,18 @@ import "."
 
 Item {
     id: page
+    objectName: "resultPage"
     property var recorded
 
     ResultPageViewModel {
         id: result
+        objectName: "resultModel"
         data: page.recorded
     }
 
     ListView {
         id: list
+        objectName: "resultList"
         anchors {
             top: parent.top
             left: parent.left
@@ -40,6 +43,7 @@ Item {
     Column {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.paddingLarge
+        objectName: "emptyNote"
         visible: result.isEmpty
         spacing: Theme.paddingMedium
 
@@ -63,6 +67,7 @@ Item {
 
     ActionButton {
         id: againButton
+        objectName: "againButton"
         anchors {
             bottom: parent.bottom
             bottomMargin: Theme.paddingLarge

@@ -10,6 +10,7 @@ Rectangle {
 
     StackView {
         id: stack
+        objectName: "stack"
         anchors.fill: parent
         focus: true
         initialItem: Qt.resolvedUrl("StartPage.qml")

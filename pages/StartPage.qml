@@ -3,6 +3,8 @@ import QtQuick.Controls 2.12
 import "."
 
 Item {
+    objectName: "startPage"
+
     PageHeader {
         id: header
         title: "Sonvik"
@@ -16,6 +18,7 @@ Item {
         // A big round microphone button: the one thing to do on this page.
         AbstractButton {
             id: listenButton
+            objectName: "listenButton"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 240
             height: 240
