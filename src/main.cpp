@@ -1,6 +1,7 @@
 #include <QQmlDebuggingEnabler>
 #include <QtQml>
 
+#include "AudioDataVisualizer.h"
 #include "RecordingPageViewModel.h"
 #include "SailfishApp.h"
 
@@ -10,5 +11,6 @@ static QQmlDebuggingEnabler qmlDebuggingEnabler(true);
 int main(int argc, char **argv)
 {
     qmlRegisterType<RecordingPageViewModel>("Vellorin", 1, 0, "RecordingPageViewModel");
+    qmlRegisterType<AudioDataVisualizer>("Vellorin", 1, 0, "AudioDataVisualizer");
     return SailfishApp::main(argc, argv);
 }
