@@ -24,12 +24,12 @@ QByteArray words(const QVector<quint32> &values)
     return bytes;
 }
 
-// One 441-word slice whose quotients by 441 add up to exactly 2^31.
-QByteArray halfScaleSlice()
+// One 441-word slice whose quotients by 441 add up to the given sum.
+QByteArray sliceWithSum(quint32 sum)
 {
     QVector<quint32> values;
-    for (int k = 0; k < 441; ++k)
-        values << (k < 191 ? 4869578u : 4869577u) * 441u;
+    for (quint32 k = 0; k < 441; ++k)
+        values << (sum / 441 + (k < sum % 441)) * 441u;
     return words(values);
 }
 
@@ -232,7 +232,7 @@ void tst_AudioDataVisualizer::columnSums_data()
     QTest::newRow("slice of 01 bytes") << QByteArray(1764, '\x01') << 0 << 441u * 38192u;
     QTest::newRow("after the end") << QByteArray(1764, '\x01') << 1 << 0u;
     QTest::newRow("all ones") << ff << 0 << 4294966914u;
-    QTest::newRow("half scale") << halfScaleSlice() << 0 << 2147483648u;
+    QTest::newRow("half scale") << sliceWithSum(2147483648u) << 0 << 2147483648u;
     QTest::newRow("last word repeats")
         << words({0x12345678, 0x9ABCDEF0}) << 0 << 0x12345678u / 441 + 440 * (0x9ABCDEF0u / 441);
     QTest::newRow("short read keeps high bytes")
@@ -318,14 +318,15 @@ void tst_AudioDataVisualizer::barGeometry_data()
     const QByteArray silence(7 * 1764, '\0');
     QTest::newRow("empty: first bar") << QByteArray() << QSizeF(600, 200) << 0 << 98 << 4;
     QTest::newRow("empty: last bar") << QByteArray() << QSizeF(600, 200) << 299 << 98 << 4;
-    QTest::newRow("half scale") << silence + halfScaleSlice() << QSizeF(600, 200) << 7 << 50 << 100;
+    QTest::newRow("half scale") << silence + sliceWithSum(2147483648u) << QSizeF(600, 200) << 7 << 50 << 100;
     QTest::newRow("half scale, next bar")
-        << silence + halfScaleSlice() << QSizeF(600, 200) << 8 << 98 << 4;
+        << silence + sliceWithSum(2147483648u) << QSizeF(600, 200) << 8 << 98 << 4;
     QTest::newRow("all ones at H 100") << QByteArray(1764, '\xff') << QSizeF(300, 100) << 0 << 0 << 99;
     QTest::newRow("all ones at H 1000") << QByteArray(1764, '\xff') << QSizeF(300, 1000) << 0 << 0 << 999;
-    // Column sum 0x60000000: v = 0.375 * 7 = 2.625, still the minimum bar.
-    QTest::newRow("v between 2 and 3")
-        << words(QVector<quint32>(441, 0x60000000u / 441 * 441 + 440)) << QSizeF(300, 7) << 0 << 2 << 2;
+    // v = 0.375 * 7 = 2.625, still the minimum bar.
+    QTest::newRow("v between 2 and 3") << sliceWithSum(0x60000000u) << QSizeF(300, 7) << 0 << 2 << 2;
+    // Exactly, v is 2.99999998; in single precision it is 3.
+    QTest::newRow("single precision") << sliceWithSum(128849018u) << QSizeF(300, 100) << 0 << 48 << 3;
 }
 
 void tst_AudioDataVisualizer::barGeometry()
