@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QMetaProperty>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -109,6 +110,18 @@ QImage render(AudioDataVisualizer &item)
     return render(item, blank(item.size()));
 }
 
+class CountingVisualizer : public AudioDataVisualizer
+{
+public:
+    void paint(QPainter *painter) override
+    {
+        ++paints;
+        AudioDataVisualizer::paint(painter);
+    }
+
+    int paints = 0;
+};
+
 struct Span
 {
     int top = -1;
@@ -139,6 +152,8 @@ class tst_AudioDataVisualizer : public QObject
 
 private slots:
     void interface();
+    void repaintsInScene_data();
+    void repaintsInScene();
     void settersAlwaysNotify_data();
     void settersAlwaysNotify();
     void columnSums_data();
@@ -186,6 +201,43 @@ void tst_AudioDataVisualizer::interface()
     QCOMPARE(item.gaps(), 1);
     QCOMPARE(item.offset(), 0);
     QCOMPARE(item.length(), 0);
+}
+
+// In a window, through the scene graph: each setter, even one that changes
+// nothing, must mark the item for another paint.
+void tst_AudioDataVisualizer::repaintsInScene_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("color") << QByteArray("color") << QVariant(Red);
+    QTest::newRow("highlightColor") << QByteArray("highlightColor") << QVariant(Blue);
+    QTest::newRow("data") << QByteArray("data") << QVariant(QByteArray());
+    QTest::newRow("gaps") << QByteArray("gaps") << QVariant(1);
+    QTest::newRow("offset") << QByteArray("offset") << QVariant(0);
+    QTest::newRow("length") << QByteArray("length") << QVariant(0);
+}
+
+void tst_AudioDataVisualizer::repaintsInScene()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    QQuickWindow window;
+    window.resize(300, 100);
+    CountingVisualizer item;
+    item.setSize(QSizeF(300, 100));
+    item.setColor(Red);
+    item.setHighlightColor(Blue);
+    item.setParentItem(window.contentItem());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(item.paints > 0);
+    QTest::qWait(50);
+
+    const int before = item.paints;
+    QVERIFY(item.setProperty(property, value));
+    QTRY_VERIFY(item.paints > before);
 }
 
 void tst_AudioDataVisualizer::settersAlwaysNotify_data()
