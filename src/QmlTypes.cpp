@@ -2,6 +2,7 @@
 
 #include <QtQml>
 
+#include "AudioDataVisualizer.h"
 #include "MatchingPageViewModel.h"
 #include "RecordingPageViewModel.h"
 #include "ResultPageViewModel.h"
@@ -13,6 +14,7 @@ void registerQmlTypes()
     qmlRegisterSingletonType<TypeToImageMapping>(uri, 1, 0, "TypeToImageMapping",
                                                  typeToImageMappingProvider);
     qmlRegisterType<RecordingPageViewModel>(uri, 1, 0, "RecordingPageViewModel");
+    qmlRegisterType<AudioDataVisualizer>(uri, 1, 0, "AudioDataVisualizer");
     qmlRegisterType<MatchingPageViewModel>(uri, 1, 0, "MatchingPageViewModel");
     qmlRegisterType<ResultPageViewModel>(uri, 1, 0, "ResultPageViewModel");
 }
