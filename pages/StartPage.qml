@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import "."
 
 Item {
+    id: page
     objectName: "startPage"
 
     PageHeader {
@@ -22,7 +23,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 240
             height: 240
-            onClicked: StackView.view.push(Qt.resolvedUrl("RecordingPage.qml"))
+            onClicked: page.StackView.view.push(Qt.resolvedUrl("RecordingPage.qml"))
 
             background: Rectangle {
                 radius: width / 2
