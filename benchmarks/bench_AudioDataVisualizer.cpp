@@ -1,6 +1,7 @@
 // Times the bar graph's paint against its floor, side by side in one run,
 // on three seconds of 16-bit sound painted at a phone's width (540x200).
-// Prints medians and ratios; run it from a release build.
+// Prints minimum and median times and their ratios; run it from a release
+// build: build/benchmarks/bench_AudioDataVisualizer [repetitions].
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -92,10 +93,22 @@ void fill(QPainter &painter, float scale, const std::vector<Bar> &bars)
     painter.resetTransform();
 }
 
-double medianNs(std::vector<qint64> &times)
+struct Figures
 {
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return double(times[times.size() / 2]);
+    double min;
+    double median;
+};
+
+Figures figuresOf(std::vector<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    return {double(times.front()), double(times[times.size() / 2])};
+}
+
+void printRatio(const char *what, const Figures &a, const Figures &b, const char *goal)
+{
+    std::printf("%-28s %5.2fx by minimum, %5.2fx by median %s\n", what, a.min / b.min,
+                a.median / b.median, goal);
 }
 
 } // namespace
@@ -158,13 +171,15 @@ int main(int argc, char **argv)
         }
     }
 
-    std::vector<double> median;
-    for (Case &c : cases) {
-        median.push_back(medianNs(c.times));
-        std::printf("%-40s %10.1f us (median of %d)\n", c.name, median.back() / 1000, repetitions);
+    std::vector<Figures> figures;
+    for (const Case &c : cases) {
+        figures.push_back(figuresOf(c.times));
+        std::printf("%-40s min %8.1f us, median %8.1f us\n", c.name, figures.back().min / 1000,
+                    figures.back().median / 1000);
     }
-    std::printf("column sums / plain pass:              %.2fx (goal <= 2)\n", median[1] / median[0]);
-    std::printf("paint / paint floor:                   %.2fx (goal <= 1.15)\n", median[3] / median[2]);
-    std::printf("QBuffer paint / paint:                 %.2fx\n", median[4] / median[3]);
+    std::printf("over %d interleaved repetitions\n", repetitions);
+    printRatio("column sums / plain pass:", figures[1], figures[0], "(goal <= 2)");
+    printRatio("paint / paint floor:", figures[3], figures[2], "(goal <= 1.15)");
+    printRatio("QBuffer paint / paint:", figures[4], figures[3], "");
     return 0;
 }

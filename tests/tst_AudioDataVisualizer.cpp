@@ -100,9 +100,9 @@ QImage render(AudioDataVisualizer &item, QImage image)
 {
     QPainter painter(&image);
     item.paint(&painter);
-    if (!painter.transform().isIdentity())
-        return QImage();
-    return image;
+    const bool transformReset = painter.transform().isIdentity();
+    painter.end();
+    return transformReset ? image : QImage();
 }
 
 QImage render(AudioDataVisualizer &item)
@@ -152,10 +152,8 @@ class tst_AudioDataVisualizer : public QObject
 
 private slots:
     void interface();
-    void repaintsInScene_data();
-    void repaintsInScene();
-    void settersAlwaysNotify_data();
-    void settersAlwaysNotify();
+    void settersRepaintAndNotify_data();
+    void settersRepaintAndNotify();
     void columnSums_data();
     void columnSums();
     void matchesReference_data();
@@ -203,22 +201,22 @@ void tst_AudioDataVisualizer::interface()
     QCOMPARE(item.length(), 0);
 }
 
-// In a window, through the scene graph: each setter, even one that changes
-// nothing, must mark the item for another paint.
-void tst_AudioDataVisualizer::repaintsInScene_data()
+// In a window, through the scene graph: each setter stores, marks the item
+// for another paint and notifies, also when the value does not change.
+void tst_AudioDataVisualizer::settersRepaintAndNotify_data()
 {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("value");
 
-    QTest::newRow("color") << QByteArray("color") << QVariant(Red);
-    QTest::newRow("highlightColor") << QByteArray("highlightColor") << QVariant(Blue);
-    QTest::newRow("data") << QByteArray("data") << QVariant(QByteArray());
+    QTest::newRow("color") << QByteArray("color") << QVariant(QColor(Qt::green));
+    QTest::newRow("highlightColor") << QByteArray("highlightColor") << QVariant(QColor(Qt::green));
+    QTest::newRow("data") << QByteArray("data") << QVariant(QByteArray("\x01\x02\x03"));
     QTest::newRow("gaps") << QByteArray("gaps") << QVariant(1);
     QTest::newRow("offset") << QByteArray("offset") << QVariant(0);
-    QTest::newRow("length") << QByteArray("length") << QVariant(0);
+    QTest::newRow("length") << QByteArray("length") << QVariant(7);
 }
 
-void tst_AudioDataVisualizer::repaintsInScene()
+void tst_AudioDataVisualizer::settersRepaintAndNotify()
 {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
@@ -227,48 +225,24 @@ void tst_AudioDataVisualizer::repaintsInScene()
     window.resize(300, 100);
     CountingVisualizer item;
     item.setSize(QSizeF(300, 100));
-    item.setColor(Red);
-    item.setHighlightColor(Blue);
     item.setParentItem(window.contentItem());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(item.paints > 0);
     QTest::qWait(50);
 
-    const int before = item.paints;
-    QVERIFY(item.setProperty(property, value));
-    QTRY_VERIFY(item.paints > before);
-}
-
-void tst_AudioDataVisualizer::settersAlwaysNotify_data()
-{
-    QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("value");
-
-    QTest::newRow("color") << QByteArray("color") << QVariant(Red);
-    QTest::newRow("highlightColor") << QByteArray("highlightColor") << QVariant(Blue);
-    QTest::newRow("data") << QByteArray("data") << QVariant(QByteArray("\x01\x02\x03"));
-    QTest::newRow("gaps") << QByteArray("gaps") << QVariant(1);
-    QTest::newRow("offset") << QByteArray("offset") << QVariant(0);
-    QTest::newRow("length") << QByteArray("length") << QVariant(7);
-}
-
-void tst_AudioDataVisualizer::settersAlwaysNotify()
-{
-    QFETCH(QByteArray, property);
-    QFETCH(QVariant, value);
-
-    AudioDataVisualizer item;
     const QMetaProperty meta = item.metaObject()->property(item.metaObject()->indexOfProperty(property));
-    QSignalSpy spy(&item, meta.notifySignal());
-    QSignalSpy others(&item, &AudioDataVisualizer::dataChanged);
-
-    QVERIFY(meta.write(&item, value));
-    QVERIFY(meta.write(&item, value));
-    QCOMPARE(spy.count(), 2);
+    QSignalSpy notified(&item, meta.notifySignal());
+    QSignalSpy dataChanged(&item, &AudioDataVisualizer::dataChanged);
+    for (int round = 1; round <= 2; ++round) {
+        const int paints = item.paints;
+        QVERIFY(meta.write(&item, value));
+        QCOMPARE(notified.count(), round);
+        QTRY_VERIFY(item.paints > paints);
+    }
     QCOMPARE(meta.read(&item), value);
     if (property != "data")
-        QCOMPARE(others.count(), 0);
+        QCOMPARE(dataChanged.count(), 0);
 }
 
 void tst_AudioDataVisualizer::columnSums_data()
