@@ -74,7 +74,12 @@ void tst_ApplicationShell::mainPage_data()
             << QByteArray("import QtQuick 2.0\nimport Vellorin 1.0\n"
                           "Item {\n"
                           "    RecordingPageViewModel { id: recording }\n"
-                          "    Component.onCompleted: Qt.exit(recording.progress === '.' ? 5 : 6)\n"
+                          "    AudioDataVisualizer { id: graph }\n"
+                          "    MatchingPageViewModel { id: matching }\n"
+                          "    ResultPageViewModel { id: result }\n"
+                          "    Component.onCompleted: Qt.exit(recording.progress === '.' && graph.gaps === 1\n"
+                          "        && matching.data.byteLength === 0 && typeof result.isEmpty === 'boolean'\n"
+                          "        && TypeToImageMapping.getImage('Kofot') === 'qrc:///tools/Kofot_Vit.png' ? 5 : 6)\n"
                           "}\n")
             << 5 << QString();
     QTest::newRow("missing page") << QByteArray() << -1 << QStringLiteral("Main page not found: .*/share/SonvikSailfish/qml/SonvikSailfish\\.qml");
