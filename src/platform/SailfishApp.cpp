@@ -39,6 +39,7 @@ int main(int &argc, char **argv)
                      Qt::QueuedConnection);
     QObject::connect(view.engine(), &QQmlEngine::exit, &app, &QCoreApplication::exit,
                      Qt::QueuedConnection);
+    view.setTitle(QGuiApplication::applicationDisplayName());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl::fromLocalFile(page));
     if (view.status() != QQuickView::Ready) {
