@@ -8,10 +8,13 @@ Item {
     id: page
     objectName: "recordingPage"
     property bool finished: false
+    property bool heardNothing: false
 
     RecordingPageViewModel {
         id: recording
         objectName: "recording"
+        // Checked once a second, not on every notify of the live recording.
+        onProgressChanged: page.heardNothing = recording.data.byteLength === 0
         // Repeats every second once the recording is long enough: move on once.
         onRecordingCompleted: {
             if (page.finished)
@@ -48,7 +51,8 @@ Item {
             topMargin: Theme.paddingLarge
             horizontalCenter: parent.horizontalCenter
         }
-        visible: recording.progress.length === 3 && recording.data.byteLength === 0
+        objectName: "noSoundHint"
+        visible: page.heardNothing
         text: qsTr("Hör inget – är mikrofonen på?")
         color: Theme.secondary
         font.pixelSize: Theme.fontSmall

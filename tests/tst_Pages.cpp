@@ -142,6 +142,9 @@ void tst_Pages::cancelWhileListening()
     QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("recordingPage"));
     QPointer<QObject> recording = currentPage()->findChild<QObject *>(QStringLiteral("recording"));
     QVERIFY(recording);
+    // Without a microphone the page says so after its first second.
+    QVERIFY(!find("noSoundHint")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(find("noSoundHint")->isVisible(), 1500);
 
     tap("cancelButton");
     QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("startPage"));
