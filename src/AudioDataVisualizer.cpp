@@ -5,17 +5,17 @@
 
 #include <cmath>
 
-void AudioDataVisualizer::columnSums(const char *bytes, qsizetype size, ColumnSums &sums)
+void AudioDataVisualizer::columnSums(const char *bytes, int size, ColumnSums &sums)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes);
     for (int bar = 0; bar < BarCount; ++bar) {
-        const qsizetype start = qsizetype(bar) * BytesPerBar;
+        const int start = bar * BytesPerBar;
         if (size <= start) {
             sums[bar] = 0;
             continue;
         }
         const uchar *slice = data + start;
-        const int available = int(qMin<qsizetype>(size - start, BytesPerBar));
+        const int available = qMin(size - start, int(BytesPerBar));
         const int fullWords = available / 4;
 
         quint32 sum = 0;

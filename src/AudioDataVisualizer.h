@@ -28,7 +28,7 @@ public:
     // For each bar, the sum of (little-endian 32-bit word / 441) over its
     // slice, as if its 441 words were read 4 bytes at a time from a stream
     // into one word that keeps whatever a short or empty read leaves in it.
-    static void columnSums(const char *bytes, qsizetype size, ColumnSums &sums);
+    static void columnSums(const char *bytes, int size, ColumnSums &sums);
 
     AudioDataVisualizer();
 

@@ -37,8 +37,11 @@ int main(int &argc, char **argv)
     // once the event loop runs.
     QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+#if QT_VERSION >= QT_VERSION_CHECK(5, 8, 0)
+    // Qt.exit() and its signal came with Qt 5.8.
     QObject::connect(view.engine(), &QQmlEngine::exit, &app, &QCoreApplication::exit,
                      Qt::QueuedConnection);
+#endif
     view.setTitle(QGuiApplication::applicationDisplayName());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl::fromLocalFile(page));
