@@ -3,21 +3,46 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QTranslator>
 #include <QUrl>
 
 namespace SailfishApp {
 
 namespace {
 
+QString appName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
 // Found from the executable's own location only, so that neither the
-// working directory nor the environment can swap the pages that run.
+// working directory nor the environment can swap the files that run.
+QString dataPath(const QString &relative)
+{
+    const QDir binDir(QCoreApplication::applicationDirPath());
+    return QDir::cleanPath(binDir.filePath(QStringLiteral("../share/%1/").arg(appName()) + relative));
+}
+
 QString mainPagePath()
 {
-    const QString appName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    const QDir binDir(QCoreApplication::applicationDirPath());
-    return QDir::cleanPath(binDir.filePath(QStringLiteral("../share/%1/qml/%1.qml").arg(appName)));
+    return dataPath(QStringLiteral("qml/%1.qml").arg(appName()));
+}
+
+// The pages are written in Swedish, so Swedish needs no file; every other
+// language gets English, the one translation there is.
+void installTranslation(QTranslator &translator)
+{
+    if (QLocale::system().language() == QLocale::Swedish)
+        return;
+    const QString dir = dataPath(QStringLiteral("translations"));
+    const QString name = appName() + QStringLiteral("-en");
+    if (translator.load(name, dir))
+        QCoreApplication::installTranslator(&translator);
+    else
+        qWarning("Translation not found: %s/%s.qm", qPrintable(dir), qPrintable(name));
 }
 
 } // namespace
@@ -25,6 +50,8 @@ QString mainPagePath()
 int main(int &argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    QTranslator translator;
+    installTranslation(translator);
 
     const QString page = mainPagePath();
     if (!QFileInfo::exists(page)) {
