@@ -1,22 +1,33 @@
-import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick 2.6
 import "."
 
-Button {
+// The page's one action: a label on an orange pill.
+Rectangle {
     id: button
-    implicitWidth: Math.max(260, contentItem.implicitWidth + 2 * Theme.paddingLarge)
-    implicitHeight: 72
-    font.pixelSize: Theme.fontMedium
+    property alias text: label.text
+    signal clicked
 
-    contentItem: Text {
-        text: button.text
-        font: button.font
+    implicitWidth: Math.max(260, label.implicitWidth + 2 * Theme.paddingLarge)
+    implicitHeight: 72
+    radius: height / 2
+    color: area.pressed ? Theme.accentSoft : Theme.accent
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
+    Text {
+        id: label
+        anchors.fill: parent
+        font.pixelSize: Theme.fontMedium
         color: Theme.background
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
     }
-    background: Rectangle {
-        radius: height / 2
-        color: button.down ? Theme.accentSoft : Theme.accent
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: button.clicked()
     }
 }

@@ -1,5 +1,4 @@
-import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick 2.6
 import Vellorin 1.0
 import "."
 
@@ -7,6 +6,7 @@ import "."
 Item {
     id: page
     objectName: "matchingPage"
+    property Item stack
     property var recorded
     property bool finished: false
 
@@ -17,8 +17,8 @@ Item {
             if (page.finished)
                 return
             page.finished = true
-            page.StackView.view.replace(Qt.resolvedUrl("ResultPage.qml"),
-                                        { "recorded": page.recorded })
+            page.stack.replace(Qt.resolvedUrl("ResultPage.qml"),
+                               { "recorded": page.recorded })
         }
     }
     Component.onCompleted: matching.data = page.recorded
@@ -41,6 +41,8 @@ Item {
         highlightColor: Theme.accent
         data: page.recorded
         length: 12
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTr("Det inspelade ljudet")
 
         NumberAnimation on offset {
             from: -12

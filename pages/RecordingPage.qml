@@ -1,5 +1,4 @@
-import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick 2.6
 import Vellorin 1.0
 import "."
 
@@ -7,6 +6,7 @@ import "."
 Item {
     id: page
     objectName: "recordingPage"
+    property Item stack
     property bool finished: false
     property bool heardNothing: false
 
@@ -20,8 +20,8 @@ Item {
             if (page.finished)
                 return
             page.finished = true
-            page.StackView.view.replace(Qt.resolvedUrl("MatchingPage.qml"),
-                                        { "recorded": recording.data })
+            page.stack.replace(Qt.resolvedUrl("MatchingPage.qml"),
+                               { "recorded": recording.data })
         }
     }
 
@@ -43,6 +43,8 @@ Item {
         color: Theme.primary
         highlightColor: Theme.accent
         data: recording.data
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTr("Ljudet som hörs")
     }
 
     Text {
@@ -66,6 +68,6 @@ Item {
             horizontalCenter: parent.horizontalCenter
         }
         text: qsTr("Avbryt")
-        onClicked: page.StackView.view.pop()
+        onClicked: page.stack.pop()
     }
 }

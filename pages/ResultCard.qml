@@ -1,4 +1,4 @@
-import QtQuick 2.12
+import QtQuick 2.6
 import Vellorin 1.0
 import "."
 
@@ -41,6 +41,8 @@ Item {
                     source: card.tool ? "qrc:///thumbs/" + card.tool.image : ""
                     sourceSize: Qt.size(200, 200)
                     smooth: true
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: card.tool ? card.tool.brand + " " + card.tool.model : ""
 
                     Rectangle {
                         anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
@@ -54,6 +56,8 @@ Item {
                             height: 32
                             fillMode: Image.PreserveAspectFit
                             source: card.tool ? TypeToImageMapping.getImage(card.tool.type) : ""
+                            Accessible.role: Accessible.Graphic
+                            Accessible.name: card.tool ? card.tool.type : ""
                         }
                     }
                 }
@@ -115,6 +119,8 @@ Item {
                 data: card.recorded
                 offset: card.row ? card.row.offset : 0
                 length: card.row ? card.row.match : 0
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Det inspelade ljudet")
             }
         }
     }

@@ -1,11 +1,11 @@
-import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick 2.6
 import Vellorin 1.0
 import "."
 
 Item {
     id: page
     objectName: "resultPage"
+    property Item stack
     property var recorded
 
     ResultPageViewModel {
@@ -28,10 +28,14 @@ Item {
         spacing: Theme.paddingMedium
         model: result.results
 
-        header: PageHeader {
-            title: qsTr("Resultat")
-            description: result.isEmpty ? "" : qsTr("Bästa träffen först")
-            bottomPadding: Theme.paddingMedium
+        header: Item {
+            width: list.width
+            height: header.height + Theme.paddingMedium
+            PageHeader {
+                id: header
+                title: qsTr("Resultat")
+                description: result.isEmpty ? "" : qsTr("Bästa träffen först")
+            }
         }
         delegate: ResultCard {
             width: list.width
@@ -74,6 +78,6 @@ Item {
             horizontalCenter: parent.horizontalCenter
         }
         text: qsTr("Lyssna igen")
-        onClicked: page.StackView.view.pop(null)
+        onClicked: page.stack.pop(null)
     }
 }

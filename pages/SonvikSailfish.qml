@@ -1,5 +1,4 @@
-import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick 2.6
 import "."
 
 // Start, listen, analyse, show the matches; back returns to the start.
@@ -8,7 +7,7 @@ Rectangle {
     height: 960
     color: Theme.background
 
-    StackView {
+    PageStack {
         id: stack
         objectName: "stack"
         anchors.fill: parent

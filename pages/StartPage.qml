@@ -1,10 +1,10 @@
-import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick 2.6
 import "."
 
 Item {
     id: page
     objectName: "startPage"
+    property Item stack
 
     PageHeader {
         id: header
@@ -16,44 +16,11 @@ Item {
         anchors.centerIn: parent
         spacing: Theme.paddingLarge
 
-        // A big round microphone button: the one thing to do on this page.
-        AbstractButton {
-            id: listenButton
+        // The one thing to do on this page.
+        ListenButton {
             objectName: "listenButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 240
-            height: 240
-            onClicked: page.StackView.view.push(Qt.resolvedUrl("RecordingPage.qml"))
-
-            background: Rectangle {
-                radius: width / 2
-                color: listenButton.down ? Theme.accentSoft : Theme.accent
-            }
-            contentItem: Item {
-                Rectangle { // capsule
-                    x: (parent.width - width) / 2
-                    y: 56
-                    width: 56
-                    height: 92
-                    radius: width / 2
-                    color: Theme.background
-                }
-                Rectangle { // stand
-                    x: (parent.width - width) / 2
-                    y: 156
-                    width: 8
-                    height: 26
-                    color: Theme.background
-                }
-                Rectangle { // foot
-                    x: (parent.width - width) / 2
-                    y: 180
-                    width: 64
-                    height: 8
-                    radius: 4
-                    color: Theme.background
-                }
-            }
+            onClicked: page.stack.push(Qt.resolvedUrl("RecordingPage.qml"))
         }
 
         Text {

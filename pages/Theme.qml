@@ -1,5 +1,5 @@
 pragma Singleton
-import QtQuick 2.12
+import QtQuick 2.6
 
 // One palette and type scale for every page, sized for a 540 px wide phone.
 QtObject {
