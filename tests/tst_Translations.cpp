@@ -1,0 +1,153 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+// The real executable in the user's language: the pages are written in
+// Swedish, and every other language reads them in English.
+class tst_Translations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startPage_data();
+    void startPage();
+    void installed();
+
+private:
+    QTemporaryDir m_root;
+};
+
+namespace {
+
+const QString appName = QStringLiteral("SonvikSailfish");
+
+struct StartTexts
+{
+    QString title;
+    QString description;
+    QString hint;
+};
+
+const StartTexts swedish = {QStringLiteral("Sonvik"), QStringLiteral("Vilket verktyg låter så?"),
+                            QStringLiteral("Håll telefonen nära verktyget och tryck för att lyssna.")};
+const StartTexts english = {QStringLiteral("Sonvik"), QStringLiteral("Which tool makes that sound?"),
+                            QStringLiteral("Hold the phone close to the tool and tap to listen.")};
+
+// Shows the real start page and prints the text of every item in it,
+// percent-encoded so that no output codec can garble it.
+const QByteArray textsPage = R"(import QtQuick 2.6
+import "."
+
+Item {
+    width: 540
+    height: 960
+    StartPage { id: start; anchors.fill: parent }
+
+    function report(item) {
+        if (typeof item.text === "string")
+            console.info("shown: " + encodeURIComponent(item.text))
+        for (var i = 0; i < item.children.length; ++i)
+            report(item.children[i])
+    }
+    Component.onCompleted: { report(start); Qt.quit() }
+}
+)";
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// One copy of the staged application for all cases, with the start page
+// shown by a main page of the test's own.
+void tst_Translations::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    const QString share = m_root.filePath("share/" + appName);
+    QVERIFY(QFile::exists(QStringLiteral(SONVIK_STAGE_SHARE_DIR "/translations/SonvikSailfish-en.qm")));
+    QVERIFY(copyTree(QStringLiteral(SONVIK_STAGE_SHARE_DIR), share));
+    QVERIFY(QDir().mkpath(m_root.filePath("bin")));
+    QVERIFY(QFile::copy(QStringLiteral(SONVIK_EXECUTABLE), m_root.filePath("bin/" + appName)));
+
+    QFile page(share + QStringLiteral("/qml/%1.qml").arg(appName));
+    QVERIFY(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(page.write(textsPage), qint64(textsPage.size()));
+}
+
+void tst_Translations::startPage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("inSwedish");
+
+    QTest::newRow("Swedish") << "sv_SE.UTF-8" << true;
+    QTest::newRow("Swedish of Finland") << "sv_FI.UTF-8" << true;
+    QTest::newRow("English") << "en_US.UTF-8" << false;
+    QTest::newRow("German falls back to English") << "de_DE.UTF-8" << false;
+    QTest::newRow("no language falls back to English") << "C" << false;
+}
+
+// The locales need not be installed on the machine: Qt takes the language
+// from the variables themselves.
+void tst_Translations::startPage()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, inSwedish);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANG", "LC_ALL", "LANGUAGE"})
+        env.insert(QString::fromLatin1(name), locale);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + m_root.filePath("none"));
+
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(m_root.filePath("bin/" + appName), QStringList());
+    QVERIFY(app.waitForFinished(30000));
+    const QString output = QString::fromUtf8(app.readAllStandardError());
+    QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, qPrintable(output));
+    QVERIFY2(!output.contains(QLatin1String("Translation not found")), qPrintable(output));
+
+    QStringList shown;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("shown: (\\S*)")).globalMatch(output);
+    while (it.hasNext())
+        shown << QUrl::fromPercentEncoding(it.next().captured(1).toLatin1());
+
+    const StartTexts &expected = inSwedish ? swedish : english;
+    for (const QString &text : {expected.title, expected.description, expected.hint})
+        QVERIFY2(shown.contains(text), qPrintable(text + QLatin1String(" not in: ") + shown.join(" | ")));
+}
+
+void tst_Translations::installed()
+{
+    QTemporaryDir destDir;
+    QProcess install;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DESTDIR"), destDir.path());
+    install.setProcessEnvironment(env);
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(SONVIK_CMAKE_COMMAND),
+                  {"--install", QStringLiteral(SONVIK_BINARY_DIR), "--prefix", "/usr"});
+    QVERIFY(install.waitForFinished(60000));
+    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+
+    QVERIFY(QFile::exists(destDir.filePath("usr/share/SonvikSailfish/translations/SonvikSailfish-en.qm")));
+}
+
+QTEST_GUILESS_MAIN(tst_Translations)
+#include "tst_Translations.moc"
