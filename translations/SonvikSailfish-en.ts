@@ -2,7 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sv_SE">
 <context>
+    <name>BusyIndicator</name>
+    <message>
+        <source>Analyserar</source>
+        <translation>Analyzing</translation>
+    </message>
+</context>
+<context>
+    <name>ListenButton</name>
+    <message>
+        <source>Lyssna</source>
+        <translation>Listen</translation>
+    </message>
+</context>
+<context>
     <name>MatchingPage</name>
+    <message>
+        <source>Jämför ljudet med %1 verktyg</source>
+        <translation>Comparing the sound against %1 tools</translation>
+    </message>
     <message>
         <source>Analyserar</source>
         <translation>Analyzing</translation>
@@ -16,8 +34,8 @@
         </translation>
     </message>
     <message>
-        <source>Jämför ljudet med %1 verktyg</source>
-        <translation>Comparing the sound against %1 tools</translation>
+        <source>Det inspelade ljudet</source>
+        <translation>The recorded sound</translation>
     </message>
 </context>
 <context>
@@ -43,6 +61,10 @@
         <extracomment>%1 is one to three dots, one more every second</extracomment>
         <translation>Listening%1</translation>
     </message>
+    <message>
+        <source>Ljudet som hörs</source>
+        <translation>The sound it hears</translation>
+    </message>
 </context>
 <context>
     <name>ResultCard</name>
@@ -55,6 +77,10 @@
         <source>%1%</source>
         <extracomment>How well the sound matches, in percent</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Det inspelade ljudet</source>
+        <translation>The recorded sound</translation>
     </message>
 </context>
 <context>
