@@ -98,7 +98,7 @@ Item {
     }
 
     Component.onCompleted: {
-        if (initialItem == "")
+        if (initialItem.toString() === "")
             return
         var page = create(initialItem, {})
         pages.items.push(page)

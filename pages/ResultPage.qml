@@ -28,14 +28,10 @@ Item {
         spacing: Theme.paddingMedium
         model: result.results
 
-        header: Item {
-            width: list.width
-            height: header.height + Theme.paddingMedium
-            PageHeader {
-                id: header
-                title: qsTr("Resultat")
-                description: result.isEmpty ? "" : qsTr("Bästa träffen först")
-            }
+        header: PageHeader {
+            title: qsTr("Resultat")
+            description: result.isEmpty ? "" : qsTr("Bästa träffen först")
+            bottomPadding: Theme.paddingMedium
         }
         delegate: ResultCard {
             width: list.width

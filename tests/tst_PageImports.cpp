@@ -1,0 +1,146 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "LegacyRandom.h"
+#include "QmlTypes.h"
+
+// The pages as installed, with their imports as written. The phone has
+// QtQuick 2.6 and no Controls; on the desktop a versioned import hides what
+// later revisions added, so a page that loads here without a warning uses
+// nothing newer than its imports allow.
+class tst_PageImports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void importsAreAllowed_data() { addPageRows(); }
+    void importsAreAllowed();
+    void loadsWithoutWarnings_data() { addPageRows(); }
+    void loadsWithoutWarnings();
+
+private:
+    void addPageRows();
+};
+
+namespace {
+
+QStringList s_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    // The sound system's complaints about the missing microphone are not the pages'.
+    if (type != QtDebugMsg && type != QtInfoMsg && text.contains(QLatin1String(".qml")))
+        s_warnings << text;
+}
+
+// Highest minor version of each module that the phone has and the store allows.
+const QHash<QString, QPair<int, int>> &allowedModules()
+{
+    static const QHash<QString, QPair<int, int>> modules = {
+        { QStringLiteral("QtQuick"), { 2, 6 } },
+        { QStringLiteral("QtQuick.Window"), { 2, 2 } },
+        { QStringLiteral("QtMultimedia"), { 5, 6 } },
+        { QStringLiteral("Vellorin"), { 1, 0 } },
+    };
+    return modules;
+}
+
+QString pagePath(const QString &name)
+{
+    return QStringLiteral(SONVIK_QML_DIR "/") + name;
+}
+
+} // namespace
+
+void tst_PageImports::initTestCase()
+{
+    qputenv("PULSE_SERVER", "unix:/nonexistent/sonvik-test");
+    registerQmlTypes();
+    qInstallMessageHandler(collectWarnings);
+}
+
+void tst_PageImports::addPageRows()
+{
+    QTest::addColumn<QString>("name");
+    const QStringList pages = QDir(QStringLiteral(SONVIK_QML_DIR)).entryList({ QStringLiteral("*.qml") });
+    QVERIFY(pages.contains(QStringLiteral("SonvikSailfish.qml")));
+    for (const QString &name : pages)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void tst_PageImports::importsAreAllowed()
+{
+    QFETCH(QString, name);
+    QFile file(pagePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+
+    static const QRegularExpression importLine(QStringLiteral("^\\s*import\\s"));
+    static const QRegularExpression module(
+        QStringLiteral("^\\s*import\\s+([\\w.]+)\\s+(\\d+)\\.(\\d+)(\\s+as\\s+\\w+)?\\s*;?\\s*$"));
+    static const QRegularExpression directory(
+        QStringLiteral("^\\s*import\\s+\"(\\.[^\":]*)\"(\\s+as\\s+\\w+)?\\s*;?\\s*$"));
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (!importLine.match(line).hasMatch() || directory.match(line).hasMatch())
+            continue;
+        const QRegularExpressionMatch match = module.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        const auto allowed = allowedModules().constFind(match.captured(1));
+        QVERIFY2(allowed != allowedModules().constEnd(), qPrintable(line));
+        QVERIFY2(match.captured(2).toInt() == allowed->first && match.captured(3).toInt() <= allowed->second,
+                 qPrintable(line));
+    }
+}
+
+void tst_PageImports::loadsWithoutWarnings()
+{
+    QFETCH(QString, name);
+    s_warnings.clear();
+    // Seeded so that the result page draws rows and builds its cards.
+    LegacyRandom::seed(0);
+    LegacyRandom::draw();
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        QFile file(pagePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (file.readAll().contains("pragma Singleton")) {
+            // A singleton is not created on its own: a page next to it reads it.
+            component.setData(QStringLiteral("import QtQml 2.2\nimport \".\"\nQtObject { property var used: %1 }")
+                                  .arg(QFileInfo(name).completeBaseName()).toUtf8(),
+                              QUrl::fromLocalFile(pagePath(QStringLiteral("Uses") + name)));
+        } else {
+            component.loadUrl(QUrl::fromLocalFile(pagePath(name)));
+        }
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+
+        QQuickWindow window;
+        window.resize(540, 960);
+        QScopedPointer<QObject> object(component.beginCreate(engine.rootContext()));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        // As the stack hands them over: an empty recording, the window's size.
+        if (QQmlProperty(object.data(), QStringLiteral("recorded")).isValid())
+            QQmlProperty::write(object.data(), QStringLiteral("recorded"), QByteArray());
+        if (auto *item = qobject_cast<QQuickItem *>(object.data())) {
+            item->setParentItem(window.contentItem());
+            item->setSize(window.size());
+        }
+        component.completeCreate();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(100);
+    }
+    QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_PageImports)
+#include "tst_PageImports.moc"
