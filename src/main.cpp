@@ -1,7 +1,11 @@
 #include <QQmlDebuggingEnabler>
 
 #include "QmlTypes.h"
+#ifdef SONVIK_PLATFORM_LIBRARY
+#include <sailfishapp.h>
+#else
 #include "SailfishApp.h"
+#endif
 
 // Lets a QML debugger attach when the process is started with -qmljsdebugger.
 static QQmlDebuggingEnabler qmlDebuggingEnabler(true);
