@@ -18,6 +18,8 @@ private slots:
     void cleanup();
     void listenAnalyseAndShowMatches();
     void cancelWhileListening();
+    void keyReturnsToStart_data();
+    void keyReturnsToStart();
 
 private:
     QQuickItem *currentPage() const;
@@ -150,6 +152,22 @@ void tst_Pages::cancelWhileListening()
     QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("startPage"));
     // Leaving the page ends the recording.
     QTRY_VERIFY(recording.isNull());
+}
+
+void tst_Pages::keyReturnsToStart_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("back") << int(Qt::Key_Back);
+    QTest::newRow("escape") << int(Qt::Key_Escape);
+}
+
+void tst_Pages::keyReturnsToStart()
+{
+    QFETCH(int, key);
+    tap("listenButton");
+    QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("recordingPage"));
+    QTest::keyClick(m_view.data(), Qt::Key(key));
+    QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("startPage"));
 }
 
 QTEST_MAIN(tst_Pages)
