@@ -1,13 +1,13 @@
-#include <QBuffer>
 #include <QTest>
 
 #include "BoundedBuffer.h"
 #include "RecordingPageViewModel.h"
 
-// What one 10 ms notify costs while the bar graph holds the previous `data`
-// snapshot: the audio input's write (which detaches the shared bytes) plus
-// the next snapshot read, at several recording lengths, for the recording's
-// bounded buffer and for a plain, unbounded QBuffer.
+// What a 10 ms notify of a live recording costs the capture, by how long it
+// has been recording: the audio input's write into the bounded buffer, plus
+// the graph's snapshot of `data` either on every notify (each write then
+// copies everything recorded so far, since a snapshot still shares it) or
+// once per 50 ms graph refresh, as the recording page takes it.
 class bench_RecordingBuffer : public QObject
 {
     Q_OBJECT
@@ -19,42 +19,46 @@ private slots:
 
 void bench_RecordingBuffer::notify_data()
 {
-    QTest::addColumn<bool>("bounded");
-    QTest::addColumn<int>("recorded");
+    QTest::addColumn<int>("bytesPerSecond");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("notifiesPerSnapshot");
 
-    const int kib = 1024;
-    for (bool bounded : {true, false}) {
-        for (int recorded : {64 * kib, 512 * kib, 2048 * kib - 4 * kib, 8192 * kib, 32768 * kib}) {
-            QTest::addRow("%s %d KiB", bounded ? "bounded" : "unbounded", recorded / kib)
-                    << bounded << recorded;
+    struct Format { const char *name; int bytesPerSecond; };
+    const Format formats[] = {{"44.1 kHz mono 16-bit", 44100 * 2}, {"48 kHz stereo float", 48000 * 2 * 4}};
+    for (const Format &format : formats) {
+        for (int seconds : {1, 3, 10, 30}) {
+            for (int every : {1, 5}) {
+                QTest::addRow("%s, %d s, snapshot every %d notifies", format.name, seconds, every)
+                        << format.bytesPerSecond << seconds << every;
+            }
         }
     }
 }
 
 void bench_RecordingBuffer::notify()
 {
-    QFETCH(bool, bounded);
-    QFETCH(int, recorded);
+    QFETCH(int, bytesPerSecond);
+    QFETCH(int, seconds);
+    QFETCH(int, notifiesPerSnapshot);
 
-    // 10 ms at 48 kHz, stereo, 32-bit float.
-    const QByteArray chunk(480 * 2 * 4, '\x5a');
-    QScopedPointer<QBuffer> buffer(bounded ? new BoundedBuffer(RecordingPageViewModel::MaxCapturedBytes)
-                                           : new QBuffer);
-    buffer->open(QIODevice::WriteOnly);
-    for (int written = 0; written < recorded; written += chunk.size())
-        buffer->write(chunk);
-    const qint64 end = buffer->pos();
+    const QByteArray chunk(bytesPerSecond / 100, '\x5a');
+    BoundedBuffer buffer(RecordingPageViewModel::MaxCapturedBytes);
+    buffer.open(QIODevice::WriteOnly);
+    for (qint64 written = 0; written < qint64(bytesPerSecond) * seconds; written += chunk.size())
+        buffer.write(chunk);
+    const qint64 end = buffer.pos();
 
-    QByteArray snapshot = buffer->data();
+    // The graph holds the snapshot it drew last.
+    QByteArray snapshot = buffer.data();
+    int notifies = 0;
     QBENCHMARK {
         // Rewrites the same tail each round, so the length stays as given.
-        buffer->seek(end);
-        buffer->write(chunk);
-        snapshot = buffer->data();
+        buffer.seek(end);
+        buffer.write(chunk);
+        if (++notifies % notifiesPerSnapshot == 0)
+            snapshot = buffer.data();
     }
-    const qint64 unboundedSize = end + chunk.size();
-    QCOMPARE(snapshot.size(), int(bounded ? qMin(unboundedSize, RecordingPageViewModel::MaxCapturedBytes)
-                                          : unboundedSize));
+    QVERIFY(snapshot.size() <= RecordingPageViewModel::MaxCapturedBytes);
 }
 
 QTEST_GUILESS_MAIN(bench_RecordingBuffer)

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QtEndian>
+
+#include <chrono>
+#include <cmath>
 
 #include <cerrno>
 #include <csignal>
@@ -137,8 +141,67 @@ void PulseServer::feed(const QByteArray &bytes)
     });
 }
 
+void PulseServer::play(const QByteArray &loop)
+{
+    stopFeeding();
+    m_stopFeeding = false;
+    std::signal(SIGPIPE, SIG_IGN);
+    const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral("mic")));
+    m_playing = true;
+    m_feeder = std::thread([this, path, loop] {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 || loop.isEmpty())
+            return;
+        // The pipe source passes on whatever it reads at once, so the pace
+        // is ours: 10 ms at a time, never more than 20 ms ahead of the clock.
+        const int chunk = BytesPerSecond / 100;
+        const auto start = std::chrono::steady_clock::now();
+        qint64 written = 0;
+        while (!m_stopFeeding) {
+            const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::steady_clock::now() - start).count();
+            const qint64 due = elapsed * BytesPerSecond / 1000000 + 2 * chunk;
+            if (written >= due) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            const int at = int(written % loop.size());
+            const int n = qMin(chunk, loop.size() - at);
+            const ssize_t w = ::write(fd, loop.constData() + at, size_t(n));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                break;
+            written += w;
+        }
+        ::close(fd);
+    });
+}
+
+QByteArray PulseServer::toolBuzz(int milliseconds)
+{
+    // Whole periods of 120 Hz, so that the loop joins without a click.
+    const int period = 44100 / 120;
+    const int samples = qMax(1, 44100 * milliseconds / 1000 / period) * period;
+    QByteArray bytes(samples * 2, Qt::Uninitialized);
+    quint32 noise = 12345;
+    for (int i = 0; i < samples; ++i) {
+        const double phase = double(i % period) / period;
+        const double saw = 2.0 * phase - 1.0;
+        const double harmonic = std::sin(2.0 * M_PI * 7.0 * phase);
+        noise = noise * 1664525u + 1013904223u;
+        const double hiss = double(noise >> 16) / 32768.0 - 1.0;
+        const double value = 0.45 * saw + 0.25 * harmonic + 0.1 * hiss;
+        qToLittleEndian<qint16>(qint16(value * 32767.0), bytes.data() + 2 * i);
+    }
+    return bytes;
+}
+
 void PulseServer::stopFeeding()
 {
+    if (m_playing)
+        m_stopFeeding = true;
+    m_playing = false;
     if (m_feeder.joinable())
         m_feeder.join();
 }

@@ -33,6 +33,16 @@ public:
     // Writes the bytes into the microphone's pipe on a background thread.
     void feed(const QByteArray &bytes);
 
+    // Plays the bytes over and over, paced at the microphone's real-time
+    // rate, until the server stops: a live source, not a burst.
+    void play(const QByteArray &loop);
+
+    // A steady, tool-like buzz (a sawtooth with an upper harmonic and some
+    // noise) in the microphone's format, seamless when looped.
+    static QByteArray toolBuzz(int milliseconds);
+
+    static constexpr int BytesPerSecond = 44100 * 2;
+
 private:
     void stopFeeding();
 
@@ -41,4 +51,5 @@ private:
     QString m_error;
     std::thread m_feeder;
     std::atomic<bool> m_stopFeeding{false};
+    bool m_playing = false; // a play() loop ends only when told to
 };

@@ -1,0 +1,175 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "PulseServer.h"
+#include "QmlTypes.h"
+#include "RoadDriver.h"
+
+// The whole application road in one process, as a user meets it, with a
+// private sound server playing a tool's buzz in real time:
+//   - CPU seconds of one 3 s recording with the live graph, against the same
+//     page whose graph stands still (what drawing the page costs anyway);
+//   - resident memory after each of 50 identifications, and the peak;
+//   - the peak of the same road with a microphone that delivers nothing.
+// Each measurement runs in a child process of its own, since the sound
+// system is chosen once per process.
+
+namespace {
+
+const QString mainPage = QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml");
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double residentMB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : 0;
+}
+
+double peakMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Stops the recording page's graph from following the recording, leaving
+// everything else on the page running.
+void freezeGraph(RoadDriver &road)
+{
+    if (QObject *feed = road.currentPage()->findChild<QObject *>(QStringLiteral("graphFeed"))) {
+        feed->setProperty("running", false);
+        return;
+    }
+    // A page that binds the graph straight to the recording: assigning from
+    // script ends the binding.
+    QQuickItem *graph = road.find(QStringLiteral("liveGraph"));
+    if (!graph)
+        qFatal("no graph on the recording page");
+    QQmlExpression(qmlContext(graph), graph, QStringLiteral("data = data")).evaluate();
+}
+
+int cpuChild(int rounds)
+{
+    RoadDriver road(mainPage);
+    if (!road.load())
+        qFatal("main page did not load");
+    QVector<double> live, still;
+    for (int round = 0; round < 2 * rounds; ++round) {
+        const bool frozen = round % 2;
+        if (!road.tap(QStringLiteral("listenButton")) || !road.waitForPage(QStringLiteral("recordingPage"), 2000))
+            qFatal("no recording page");
+        if (frozen)
+            freezeGraph(road);
+        const double before = cpuSeconds();
+        if (!road.waitForPage(QStringLiteral("matchingPage"), 5000))
+            qFatal("recording did not end");
+        (frozen ? still : live) << cpuSeconds() - before;
+        if (!road.waitForPage(QStringLiteral("resultPage"), 6000) || !road.tap(QStringLiteral("againButton"))
+            || !road.waitForPage(QStringLiteral("startPage"), 2000))
+            qFatal("road broken");
+    }
+    std::sort(live.begin(), live.end());
+    std::sort(still.begin(), still.end());
+    const double liveMedian = live[live.size() / 2], stillMedian = still[still.size() / 2];
+    printf("CPU per recording (median of %d): live graph %.3f s, still graph %.3f s, ratio %.2f\n",
+           rounds, liveMedian, stillMedian, liveMedian / stillMedian);
+    return 0;
+}
+
+int memoryChild(int identifications, bool table)
+{
+    RoadDriver road(mainPage);
+    if (!road.load())
+        qFatal("main page did not load");
+    printf("  idle after start: RSS %.1f MB\n", residentMB());
+    QVector<double> rss;
+    for (int i = 1; i <= identifications; ++i) {
+        if (!road.identify())
+            qFatal("road broken at identification %d (page %s)", i, qPrintable(road.currentPageName()));
+        rss << residentMB();
+        if (table && (i <= 5 || i % 5 == 0))
+            printf("  after %2d: RSS %.1f MB\n", i, rss.last());
+        fflush(stdout);
+    }
+    if (rss.size() > 3)
+        printf("  growth per identification after the second: %.3f MB\n",
+               (rss.last() - rss[1]) / (rss.size() - 2));
+    printf("  peak RSS: %.1f MB\n", peakMB());
+    return 0;
+}
+
+int runChild(const QStringList &args, bool withSound)
+{
+    PulseServer server;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (withSound) {
+        if (!server.start())
+            qFatal("sound server: %s", qPrintable(server.errorString()));
+        server.play(PulseServer::toolBuzz(1000));
+        env.insert(QStringLiteral("PULSE_SERVER"), server.address());
+    } else {
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/sonvik-bench"));
+    }
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationFilePath(), args);
+    child.waitForFinished(-1);
+    return child.exitCode();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QStringList args = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i)
+            list << QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
+    if (args.value(0) == QLatin1String("--cpu") || args.value(0) == QLatin1String("--memory")) {
+        QGuiApplication app(argc, argv);
+        registerQmlTypes();
+        if (args[0] == QLatin1String("--cpu"))
+            return cpuChild(args.value(1).toInt());
+        return memoryChild(args.value(1).toInt(), args.value(2) == QLatin1String("table"));
+    }
+
+    QCoreApplication app(argc, argv);
+    const int identifications = args.value(0, QStringLiteral("50")).toInt();
+    runChild({QStringLiteral("--cpu"), QStringLiteral("5")}, true);
+    printf("Live sound, %d identifications:\n", identifications);
+    fflush(stdout);
+    runChild({QStringLiteral("--memory"), QString::number(identifications), QStringLiteral("table")}, true);
+    printf("No microphone, 5 identifications:\n");
+    fflush(stdout);
+    runChild({QStringLiteral("--memory"), QStringLiteral("5")}, false);
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+#include "PulseServer.h"
+#include "QmlTypes.h"
+#include "RecordingPageViewModel.h"
+#include "RoadDriver.h"
+
+// Many identifications in one process while the microphone plays a tool's
+// buzz in real time: the recorded bytes travel through every page, and the
+// process must end each identification where the one before ended.
+class tst_Soak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void memoryStaysFlatOverManyIdentifications();
+
+private:
+    PulseServer m_server;
+};
+
+namespace {
+
+double residentMB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : -1;
+}
+
+} // namespace
+
+void tst_Soak::initTestCase()
+{
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    m_server.play(PulseServer::toolBuzz(1000));
+    qputenv("PULSE_SERVER", m_server.address().toUtf8());
+    registerQmlTypes();
+}
+
+void tst_Soak::memoryStaysFlatOverManyIdentifications()
+{
+    const int warmUp = 2;
+    const int measured = 20;
+    const double growthLimitMB = 0.5;
+    // Room for the recording in flight: the capture, the graph's copy and
+    // one snapshot on its way.
+    const double headroomMB = 3.0 * double(RecordingPageViewModel::MaxCapturedBytes) / 1048576.0;
+
+    RoadDriver road(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml"));
+    QVERIFY(road.load());
+    for (int i = 0; i < warmUp; ++i)
+        QVERIFY2(road.identify(), qPrintable(road.currentPageName()));
+    const double baseline = residentMB();
+    QVERIFY(baseline > 0);
+
+    QVector<double> rss;
+    for (int i = 0; i < measured; ++i) {
+        QVERIFY2(road.identify(), qPrintable(road.currentPageName()));
+        rss << residentMB();
+    }
+    const QByteArray trace = [&] {
+        QByteArray text = "RSS in MB after warm-up " + QByteArray::number(baseline, 'f', 1) + ":";
+        for (double value : rss)
+            text += ' ' + QByteArray::number(value, 'f', 1);
+        return text;
+    }();
+    qInfo("%s", trace.constData());
+
+    const double growth = (rss.last() - baseline) / measured;
+    QVERIFY2(growth < growthLimitMB, trace.constData());
+    for (double value : rss)
+        QVERIFY2(value <= baseline + headroomMB, trace.constData());
+}
+
+QTEST_MAIN(tst_Soak)
+#include "tst_Soak.moc"
