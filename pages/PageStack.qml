@@ -12,6 +12,8 @@ Item {
 
     function push(url, properties) {
         var page = create(url, properties)
+        if (!page)
+            return null
         var previous = currentItem
         pages.items.push(page)
         show(page, previous, 1, false)
@@ -20,6 +22,8 @@ Item {
 
     function replace(url, properties) {
         var page = create(url, properties)
+        if (!page)
+            return null
         var previous = pages.items.pop()
         pages.items.push(page)
         show(page, previous, 1, true)
@@ -101,6 +105,8 @@ Item {
         if (initialItem.toString() === "")
             return
         var page = create(initialItem, {})
+        if (!page)
+            return
         pages.items.push(page)
         depth = 1
         currentItem = page
