@@ -8,13 +8,14 @@ Item {
     objectName: "recordingPage"
     property Item stack
     property bool finished: false
+    property bool heardSomething: false
     property bool heardNothing: false
 
     RecordingPageViewModel {
         id: recording
         objectName: "recording"
-        // Checked once a second, not on every notify of the live recording.
-        onProgressChanged: page.heardNothing = recording.data.byteLength === 0
+        // After a whole second without a single notify, nothing is coming in.
+        onProgressChanged: page.heardNothing = !page.heardSomething
         // Repeats every second once the recording is long enough: move on once.
         onRecordingCompleted: {
             if (page.finished)
@@ -42,9 +43,32 @@ Item {
         height: 260
         color: Theme.primary
         highlightColor: Theme.accent
-        data: recording.data
+        objectName: "liveGraph"
         Accessible.role: Accessible.Graphic
         Accessible.name: qsTr("Ljudet som hörs")
+    }
+
+    // Only the first notify matters here, so the handler goes with it.
+    function heard() {
+        heardSomething = true
+        recording.dataChanged.disconnect(heard)
+    }
+    Component.onCompleted: recording.dataChanged.connect(heard)
+
+    // Every read of `data` hands the script engine a snapshot of the whole
+    // recording, which stays until the engine collects it, and makes the next
+    // capture write copy what was recorded. So the graph follows the recording
+    // at a steady 20 frames a second instead of on every 10 ms notify, and the
+    // snapshot it drew before is collected before the next one is taken.
+    Timer {
+        objectName: "graphFeed"
+        interval: 50
+        repeat: true
+        running: page.heardSomething
+        onTriggered: {
+            gc()
+            graph.data = recording.data
+        }
     }
 
     Text {

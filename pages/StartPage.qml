@@ -20,7 +20,12 @@ Item {
         ListenButton {
             objectName: "listenButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            onClicked: page.stack.push(Qt.resolvedUrl("RecordingPage.qml"))
+            onClicked: {
+                // What the last identification's pages left to the script
+                // engine (its recording above all) goes before the next one.
+                gc()
+                page.stack.push(Qt.resolvedUrl("RecordingPage.qml"))
+            }
         }
 
         Text {

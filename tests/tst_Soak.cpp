@@ -73,7 +73,22 @@ void tst_Soak::memoryStaysFlatOverManyIdentifications()
     }();
     qInfo("%s", trace.constData());
 
-    const double growth = (rss.last() - baseline) / measured;
+    // The slope of a least-squares line, so that one noisy sample at either
+    // end neither hides nor fakes a trend.
+    double meanX = 0, meanY = 0;
+    for (int i = 0; i < measured; ++i) {
+        meanX += i;
+        meanY += rss[i];
+    }
+    meanX /= measured;
+    meanY /= measured;
+    double covariance = 0, variance = 0;
+    for (int i = 0; i < measured; ++i) {
+        covariance += (i - meanX) * (rss[i] - meanY);
+        variance += (i - meanX) * (i - meanX);
+    }
+    const double growth = covariance / variance;
+    qInfo("growth per identification: %.3f MB", growth);
     QVERIFY2(growth < growthLimitMB, trace.constData());
     for (double value : rss)
         QVERIFY2(value <= baseline + headroomMB, trace.constData());
