@@ -12,6 +12,7 @@ Item {
 
     MatchingPageViewModel {
         id: matching
+        objectName: "matchingModel"
         // Repeats every period: move on once.
         onAnalyzeComplete: {
             if (page.finished)
@@ -30,6 +31,7 @@ Item {
 
     AudioDataVisualizer {
         id: graph
+        objectName: "matchingGraph"
         anchors {
             left: parent.left
             right: parent.right

@@ -111,6 +111,7 @@ Item {
             }
 
             AudioDataVisualizer {
+                objectName: "rowGraph"
                 width: parent.width
                 height: 48
                 color: Theme.secondary

@@ -1,13 +1,16 @@
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QTest>
+#include <QtEndian>
 
 #include "LegacyRandom.h"
+#include "PulseServer.h"
 #include "QmlTypes.h"
+#include "RoadDriver.h"
 
 // The real pages, driven as a user drives them: tap to listen, wait through
-// the recording and the analysis, read the matches, start again.
+// the recording and the analysis, read the matches, start again. Run twice:
+// without a microphone, and with one that plays a tool's buzz in real time
+// (SONVIK_TEST_MICROPHONE=live), so that real bytes travel through the pages.
 class tst_Pages : public QObject
 {
     Q_OBJECT
@@ -22,42 +25,50 @@ private slots:
     void keyReturnsToStart();
 
 private:
-    QQuickItem *currentPage() const;
-    QQuickItem *find(const char *objectName) const;
-    void tap(const char *objectName);
+    QByteArray bytesOf(const char *objectName, const char *property = "data") const;
 
-    QScopedPointer<QQuickView> m_view;
+    bool m_live = false;
+    PulseServer m_server;
+    QScopedPointer<RoadDriver> m_road;
 };
 
 namespace {
 
 QStringList s_warnings;
 
-// Only what the pages say: the sound system's own complaints about the
-// missing microphone are expected here.
+// Only what the pages say: the sound system's own complaints about a
+// missing microphone are expected.
 void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if (type != QtDebugMsg && type != QtInfoMsg && text.contains(QLatin1String(".qml")))
         s_warnings << text;
 }
 
-QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+// How many matches the analysis of these bytes leads to: the bytes seed the
+// generator, the delay takes one draw, the result list the next.
+int drawnCountFor(const QByteArray &bytes)
 {
-    if (root->objectName() == objectName)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
+    const quint32 words = quint32(bytes.size() / 4);
+    quint32 seed = 0;
+    for (quint32 i = 0; i < words; ++i)
+        seed += qFromLittleEndian<quint32>(bytes.constData() + 4 * i) / words;
+    LegacyRandom::seed(seed);
+    LegacyRandom::draw();
+    return LegacyRandom::draw() % 5;
 }
 
 } // namespace
 
 void tst_Pages::initTestCase()
 {
-    // No page may reach a real microphone: the sound server address leads nowhere.
-    qputenv("PULSE_SERVER", "unix:/nonexistent/sonvik-test");
+    m_live = qgetenv("SONVIK_TEST_MICROPHONE") == "live";
+    if (m_live) {
+        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+        m_server.play(PulseServer::toolBuzz(1000));
+        qputenv("PULSE_SERVER", m_server.address().toUtf8());
+    } else {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/sonvik-test");
+    }
     registerQmlTypes();
     qInstallMessageHandler(collectWarnings);
 }
@@ -65,91 +76,90 @@ void tst_Pages::initTestCase()
 void tst_Pages::init()
 {
     s_warnings.clear();
-    m_view.reset(new QQuickView);
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->setSource(QUrl::fromLocalFile(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml")));
-    QCOMPARE(m_view->status(), QQuickView::Ready);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.data()));
-    QCOMPARE(currentPage()->objectName(), QStringLiteral("startPage"));
+    m_road.reset(new RoadDriver(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml")));
+    QVERIFY(m_road->load());
 }
 
 void tst_Pages::cleanup()
 {
-    m_view.reset();
+    m_road.reset();
     // Anything the pages complained about (a failed binding, a missing
     // picture) is a fault even when the flow went on.
     QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
 }
 
-QQuickItem *tst_Pages::currentPage() const
+QByteArray tst_Pages::bytesOf(const char *objectName, const char *property) const
 {
-    QObject *stack = m_view->rootObject()->findChild<QObject *>(QStringLiteral("stack"));
-    return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
-}
-
-QQuickItem *tst_Pages::find(const char *objectName) const
-{
-    return findItem(currentPage(), QLatin1String(objectName));
-}
-
-void tst_Pages::tap(const char *objectName)
-{
-    // The stack ignores taps while a page slides in.
-    QObject *stack = m_view->rootObject()->findChild<QObject *>(QStringLiteral("stack"));
-    QTRY_VERIFY(!stack->property("busy").toBool());
-    QQuickItem *item = find(objectName);
-    QVERIFY2(item, objectName);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(m_view.data(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QObject *page = m_road->currentPage();
+    QObject *object = page ? page->findChild<QObject *>(QLatin1String(objectName)) : nullptr;
+    return object ? object->property(property).toByteArray() : QByteArray();
 }
 
 void tst_Pages::listenAnalyseAndShowMatches()
 {
-    // Silence seeds the analysis with 0, which fixes how many matches follow.
-    LegacyRandom::seed(0);
-    LegacyRandom::draw();
-    const int drawnCount = LegacyRandom::draw() % 5;
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
+    if (m_live) {
+        // The graph follows the sound while it comes in.
+        QTRY_VERIFY_WITH_TIMEOUT(bytesOf("liveGraph").size() > 1764, 2000);
+        QVERIFY(!m_road->find(QStringLiteral("noSoundHint"))->isVisible());
+    }
+    QVERIFY(m_road->waitForPage(QStringLiteral("matchingPage"), 5000));
 
-    tap("listenButton");
-    QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("recordingPage"));
-    QTRY_COMPARE_WITH_TIMEOUT(currentPage()->objectName(), QStringLiteral("matchingPage"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(currentPage()->objectName(), QStringLiteral("resultPage"), 6000);
+    // The analysis works on what was recorded, and so does its graph.
+    const QByteArray recorded = bytesOf("matchingModel");
+    QCOMPARE(recorded.isEmpty(), !m_live);
+    if (m_live)
+        QVERIFY(recorded.size() >= 2 * PulseServer::BytesPerSecond);
+    QCOMPARE(m_road->find(QStringLiteral("matchingGraph"))->property("data").toByteArray(), recorded);
+    const int drawnCount = drawnCountFor(recorded);
 
-    QObject *model = currentPage()->findChild<QObject *>(QStringLiteral("resultModel"));
-    QVERIFY(model);
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage"), 6000));
+    QCOMPARE(bytesOf("resultModel"), recorded);
+    QObject *model = m_road->currentPage()->findChild<QObject *>(QStringLiteral("resultModel"));
     const QList<QObject *> rows = model->property("results").value<QList<QObject *>>();
     QVERIFY(rows.size() <= drawnCount);
 
-    QQuickItem *list = find("resultList");
+    QQuickItem *list = m_road->find(QStringLiteral("resultList"));
     QVERIFY(list);
     QCOMPARE(list->property("count").toInt(), rows.size());
-    QCOMPARE(find("emptyNote")->isVisible(), rows.isEmpty());
+    QCOMPARE(m_road->find(QStringLiteral("emptyNote"))->isVisible(), rows.isEmpty());
     if (!rows.isEmpty()) {
-        // The best match is on top, with its tool's name written out.
-        QQuickItem *firstName = findItem(list, QStringLiteral("toolName"));
+        // The best match is on top, with its tool's name written out and the
+        // sound drawn beneath it.
+        QQuickItem *firstName = RoadDriver::findItem(list, QStringLiteral("toolName"));
         QVERIFY(firstName);
         QObject *tool = rows.first()->property("tool").value<QObject *>();
         QCOMPARE(firstName->property("text").toString(),
                  tool->property("brand").toString() + QLatin1Char(' ') + tool->property("model").toString());
+        QQuickItem *rowGraph = RoadDriver::findItem(list, QStringLiteral("rowGraph"));
+        QVERIFY(rowGraph);
+        QCOMPARE(rowGraph->property("data").toByteArray(), recorded);
     }
 
-    tap("againButton");
-    QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("startPage"));
+    QVERIFY(m_road->tap(QStringLiteral("againButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("startPage"), 2000));
 }
 
 void tst_Pages::cancelWhileListening()
 {
-    tap("listenButton");
-    QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("recordingPage"));
-    QPointer<QObject> recording = currentPage()->findChild<QObject *>(QStringLiteral("recording"));
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
+    QPointer<QObject> recording = m_road->currentPage()->findChild<QObject *>(QStringLiteral("recording"));
     QVERIFY(recording);
-    // Without a microphone the page says so after its first second.
-    QVERIFY(!find("noSoundHint")->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(find("noSoundHint")->isVisible(), 1500);
+    QQuickItem *hint = m_road->find(QStringLiteral("noSoundHint"));
+    QVERIFY(!hint->isVisible());
+    if (m_live) {
+        // A microphone that hears something never draws the hint.
+        QTest::qWait(1500);
+        QVERIFY(!hint->isVisible());
+    } else {
+        // Without one the page says so after its first second.
+        QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 1500);
+    }
 
-    tap("cancelButton");
-    QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("startPage"));
+    QVERIFY(m_road->tap(QStringLiteral("cancelButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("startPage"), 2000));
     // Leaving the page ends the recording.
     QTRY_VERIFY(recording.isNull());
 }
@@ -164,10 +174,10 @@ void tst_Pages::keyReturnsToStart_data()
 void tst_Pages::keyReturnsToStart()
 {
     QFETCH(int, key);
-    tap("listenButton");
-    QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("recordingPage"));
-    QTest::keyClick(m_view.data(), Qt::Key(key));
-    QTRY_COMPARE(currentPage()->objectName(), QStringLiteral("startPage"));
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
+    QTest::keyClick(m_road->view(), Qt::Key(key));
+    QVERIFY(m_road->waitForPage(QStringLiteral("startPage"), 2000));
 }
 
 QTEST_MAIN(tst_Pages)
