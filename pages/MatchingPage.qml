@@ -26,7 +26,8 @@ Item {
 
     PageHeader {
         title: qsTr("Analyserar")
-        description: qsTr("Jämför ljudet med %1 verktyg").arg(61)
+        //: %n is the number of tools in the catalogue
+        description: qsTr("Jämför ljudet med %n verktyg", "", 61)
     }
 
     AudioDataVisualizer {

@@ -28,7 +28,8 @@ Item {
 
     PageHeader {
         id: header
-        title: qsTr("Lyssnar") + recording.progress
+        //: %1 is one to three dots, one more every second
+        title: qsTr("Lyssnar%1").arg(recording.progress)
         description: qsTr("Håll telefonen stilla")
     }
 

@@ -84,6 +84,7 @@ Item {
                     }
                     Text {
                         width: parent.width
+                        //: %1 is the material that the tool works on, a Swedish catalogue name
                         text: card.row ? qsTr("på %1").arg(card.row.material.name) : ""
                         color: Theme.accentSoft
                         font.pixelSize: Theme.fontSmall
@@ -94,7 +95,8 @@ Item {
                 Text {
                     id: matchLabel
                     width: 96
-                    text: card.row ? card.row.match + "%" : ""
+                    //: How well the sound matches, in percent
+                    text: card.row ? qsTr("%1%").arg(card.row.match) : ""
                     color: Theme.accent
                     font.pixelSize: Theme.fontLarge
                     font.bold: true

@@ -18,10 +18,6 @@
 <context>
     <name>MatchingPage</name>
     <message>
-        <source>Jämför ljudet med %1 verktyg</source>
-        <translation>Comparing the sound against %1 tools</translation>
-    </message>
-    <message>
         <source>Analyserar</source>
         <translation>Analyzing</translation>
     </message>
@@ -40,10 +36,6 @@
 </context>
 <context>
     <name>RecordingPage</name>
-    <message>
-        <source>Lyssnar</source>
-        <translation>Listening</translation>
-    </message>
     <message>
         <source>Håll telefonen stilla</source>
         <translation>Hold the phone still</translation>
