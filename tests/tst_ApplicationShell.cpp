@@ -183,6 +183,7 @@ void tst_ApplicationShell::installLayout()
     const QDir usr(destDir.filePath("usr"));
     QVERIFY(QFileInfo(usr.filePath("bin/" + appName)).isExecutable());
     QVERIFY(usr.exists(QStringLiteral("share/%1/qml/%1.qml").arg(appName)));
+    QVERIFY(usr.exists(QStringLiteral("share/%1/translations/%1-en.qm").arg(appName)));
     QFile desktop(usr.filePath("share/applications/" + appName + ".desktop"));
     QVERIFY(desktop.open(QIODevice::ReadOnly));
     QVERIFY(desktop.readAll().contains("\nExec=" + appName.toUtf8() + "\n"));

@@ -17,7 +17,6 @@ private slots:
     void initTestCase();
     void startPage_data();
     void startPage();
-    void installed();
 
 private:
     QTemporaryDir m_root;
@@ -131,22 +130,6 @@ void tst_Translations::startPage()
     const StartTexts &expected = inSwedish ? swedish : english;
     for (const QString &text : {expected.title, expected.description, expected.hint})
         QVERIFY2(shown.contains(text), qPrintable(text + QLatin1String(" not in: ") + shown.join(" | ")));
-}
-
-void tst_Translations::installed()
-{
-    QTemporaryDir destDir;
-    QProcess install;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DESTDIR"), destDir.path());
-    install.setProcessEnvironment(env);
-    install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(QStringLiteral(SONVIK_CMAKE_COMMAND),
-                  {"--install", QStringLiteral(SONVIK_BINARY_DIR), "--prefix", "/usr"});
-    QVERIFY(install.waitForFinished(60000));
-    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
-
-    QVERIFY(QFile::exists(destDir.filePath("usr/share/SonvikSailfish/translations/SonvikSailfish-en.qm")));
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)
