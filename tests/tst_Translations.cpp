@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 // The real executable in the user's language: the pages are written in
@@ -17,6 +18,8 @@ private slots:
     void initTestCase();
     void startPage_data();
     void startPage();
+    void platformLookup_data();
+    void platformLookup();
 
 private:
     QTemporaryDir m_root;
@@ -130,6 +133,29 @@ void tst_Translations::startPage()
     const StartTexts &expected = inSwedish ? swedish : english;
     for (const QString &text : {expected.title, expected.description, expected.hint})
         QVERIFY2(shown.contains(text), qPrintable(text + QLatin1String(" not in: ") + shown.join(" | ")));
+}
+
+void tst_Translations::platformLookup_data()
+{
+    startPage_data();
+}
+
+// The phone's platform library loads the translation for the user's locale
+// the usual Qt way, <app>-<language>.qm, else <app>.qm: the same files must
+// give Swedish to Swedish users and English to everyone else there too.
+void tst_Translations::platformLookup()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, inSwedish);
+
+    const QString dir = QStringLiteral(SONVIK_STAGE_SHARE_DIR "/translations");
+    QTranslator translator;
+    QVERIFY(translator.load(QLocale(locale.section(QLatin1Char('.'), 0, 0)), appName, QStringLiteral("-"), dir)
+            || translator.load(appName, dir));
+    const QString shown = translator.translate("StartPage", swedish.description.toUtf8().constData());
+    // No translation means the page keeps its own, Swedish text.
+    QCOMPARE(shown.isEmpty() ? swedish.description : shown,
+             inSwedish ? swedish.description : english.description);
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)
