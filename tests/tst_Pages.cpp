@@ -112,13 +112,14 @@ void tst_Pages::listenAnalyseAndShowMatches()
     if (m_live)
         QVERIFY(recorded.size() >= 2 * PulseServer::BytesPerSecond);
     QCOMPARE(m_road->find(QStringLiteral("matchingGraph"))->property("data").toByteArray(), recorded);
-    const int drawnCount = drawnCountFor(recorded);
 
     QVERIFY(m_road->waitForPage(QStringLiteral("resultPage"), 6000));
     QCOMPARE(bytesOf("resultModel"), recorded);
     QObject *model = m_road->currentPage()->findChild<QObject *>(QStringLiteral("resultModel"));
     const QList<QObject *> rows = model->property("results").value<QList<QObject *>>();
-    QVERIFY(rows.size() <= drawnCount);
+    // Only now: the pages draw from this thread's generator, which working
+    // out the count reseeds.
+    QVERIFY(rows.size() <= drawnCountFor(recorded));
 
     QQuickItem *list = m_road->find(QStringLiteral("resultList"));
     QVERIFY(list);

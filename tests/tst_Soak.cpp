@@ -1,6 +1,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include "PulseServer.h"
@@ -49,8 +51,8 @@ void tst_Soak::memoryStaysFlatOverManyIdentifications()
     const int warmUp = 2;
     const int measured = 20;
     const double growthLimitMB = 0.5;
-    // Room for the recording in flight: the capture, the graph's copy and
-    // one snapshot on its way.
+    // How far apart identifications may end: the room that one recording in
+    // flight takes (the capture, the graph's copy and one snapshot on its way).
     const double headroomMB = 3.0 * double(RecordingPageViewModel::MaxCapturedBytes) / 1048576.0;
 
     RoadDriver road(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml"));
@@ -90,8 +92,10 @@ void tst_Soak::memoryStaysFlatOverManyIdentifications()
     const double growth = covariance / variance;
     qInfo("growth per identification: %.3f MB", growth);
     QVERIFY2(growth < growthLimitMB, trace.constData());
-    for (double value : rss)
-        QVERIFY2(value <= baseline + headroomMB, trace.constData());
+    // Garbage that is collected only now and then shows as a saw tooth that
+    // a slope can miss.
+    const auto [lowest, highest] = std::minmax_element(rss.cbegin(), rss.cend());
+    QVERIFY2(*highest - *lowest <= headroomMB, trace.constData());
 }
 
 QTEST_MAIN(tst_Soak)
