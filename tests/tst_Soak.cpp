@@ -5,6 +5,17 @@
 
 #include <unistd.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SONVIK_ADDRESS_SANITIZER
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define SONVIK_ADDRESS_SANITIZER
+#endif
+#ifdef SONVIK_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include "PulseServer.h"
 #include "QmlTypes.h"
 #include "RecordingPageViewModel.h"
@@ -27,7 +38,16 @@ private:
 
 namespace {
 
-double residentMB()
+#ifdef SONVIK_ADDRESS_SANITIZER
+// The sanitizer's allocator holds freed blocks back and keeps shadow memory
+// beside every used page, so resident memory says more about it than about
+// the program: its own count of the blocks in use is what is measured here.
+double memoryMB()
+{
+    return double(__sanitizer_get_current_allocated_bytes()) / 1048576.0;
+}
+#else
+double memoryMB()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -35,6 +55,7 @@ double residentMB()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : -1;
 }
+#endif
 
 } // namespace
 
@@ -59,16 +80,16 @@ void tst_Soak::memoryStaysFlatOverManyIdentifications()
     QVERIFY(road.load());
     for (int i = 0; i < warmUp; ++i)
         QVERIFY2(road.identify(), qPrintable(road.currentPageName()));
-    const double baseline = residentMB();
+    const double baseline = memoryMB();
     QVERIFY(baseline > 0);
 
     QVector<double> rss;
     for (int i = 0; i < measured; ++i) {
         QVERIFY2(road.identify(), qPrintable(road.currentPageName()));
-        rss << residentMB();
+        rss << memoryMB();
     }
     const QByteArray trace = [&] {
-        QByteArray text = "RSS in MB after warm-up " + QByteArray::number(baseline, 'f', 1) + ":";
+        QByteArray text = "Memory in MB after warm-up " + QByteArray::number(baseline, 'f', 1) + ":";
         for (double value : rss)
             text += ' ' + QByteArray::number(value, 'f', 1);
         return text;
