@@ -31,18 +31,17 @@ QString mainPagePath()
     return dataPath(QStringLiteral("qml/%1.qml").arg(appName()));
 }
 
-// The pages are written in Swedish, so Swedish needs no file; every other
-// language gets English, the one translation there is.
+// As the phone's platform library looks: the file for the user's language,
+// else the fallback. Swedish, the pages' own language, has a file without
+// translations; the fallback is the English.
 void installTranslation(QTranslator &translator)
 {
-    if (QLocale::system().language() == QLocale::Swedish)
-        return;
     const QString dir = dataPath(QStringLiteral("translations"));
-    const QString name = appName() + QStringLiteral("-en");
-    if (translator.load(name, dir))
+    if (translator.load(QLocale::system(), appName(), QStringLiteral("-"), dir)
+        || translator.load(appName(), dir))
         QCoreApplication::installTranslator(&translator);
     else
-        qWarning("Translation not found: %s/%s.qm", qPrintable(dir), qPrintable(name));
+        qWarning("Translation not found in %s", qPrintable(dir));
 }
 
 } // namespace

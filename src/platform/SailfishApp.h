@@ -7,9 +7,10 @@ namespace SailfishApp {
 // Creates the GUI application and a QML view, loads and shows the main page
 // <dir of executable>/../share/<executable name>/qml/<executable name>.qml,
 // runs the event loop and returns its exit code. A page that cannot be loaded
-// prints the engine's errors and returns a non-zero code. Unless the system
-// language is Swedish, the pages' texts come from the English translation
-// <dir of executable>/../share/<executable name>/translations/<executable name>-en.qm.
+// prints the engine's errors and returns a non-zero code. The pages' texts
+// come from <dir of executable>/../share/<executable name>/translations/:
+// <executable name>-<language>.qm for the system's language, else
+// <executable name>.qm.
 int main(int &argc, char **argv);
 
 } // namespace SailfishApp
