@@ -1,14 +1,11 @@
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QTest>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
+#include "ProcessMemory.h"
 #include "PulseServer.h"
 #include "QmlTypes.h"
 #include "RoadDriver.h"
@@ -34,41 +31,14 @@ double cpuSeconds()
             + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-double residentMB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : 0;
-}
-
-double peakMB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 // Stops the recording page's graph from following the recording, leaving
 // everything else on the page running.
 void freezeGraph(RoadDriver &road)
 {
-    if (QObject *feed = road.currentPage()->findChild<QObject *>(QStringLiteral("graphFeed"))) {
-        feed->setProperty("running", false);
-        return;
-    }
-    // A page that binds the graph straight to the recording: assigning from
-    // script ends the binding.
-    QQuickItem *graph = road.find(QStringLiteral("liveGraph"));
-    if (!graph)
-        qFatal("no graph on the recording page");
-    QQmlExpression(qmlContext(graph), graph, QStringLiteral("data = data")).evaluate();
+    QObject *feed = road.currentPage()->findChild<QObject *>(QStringLiteral("graphFeed"));
+    if (!feed)
+        qFatal("no graph feed on the recording page");
+    feed->setProperty("running", false);
 }
 
 int cpuChild(int rounds)
@@ -104,12 +74,12 @@ int memoryChild(int identifications, bool table)
     RoadDriver road(mainPage);
     if (!road.load())
         qFatal("main page did not load");
-    printf("  idle after start: RSS %.1f MB\n", residentMB());
+    printf("  idle after start: RSS %.1f MB\n", ProcessMemory::residentMB());
     QVector<double> rss;
     for (int i = 1; i <= identifications; ++i) {
         if (!road.identify())
             qFatal("road broken at identification %d (page %s)", i, qPrintable(road.currentPageName()));
-        rss << residentMB();
+        rss << ProcessMemory::residentMB();
         if (table && (i <= 5 || i % 5 == 0))
             printf("  after %2d: RSS %.1f MB\n", i, rss.last());
         fflush(stdout);
@@ -117,7 +87,7 @@ int memoryChild(int identifications, bool table)
     if (rss.size() > 3)
         printf("  growth per identification after the second: %.3f MB\n",
                (rss.last() - rss[1]) / (rss.size() - 2));
-    printf("  peak RSS: %.1f MB\n", peakMB());
+    printf("  peak RSS: %.1f MB\n", ProcessMemory::peakResidentMB());
     return 0;
 }
 

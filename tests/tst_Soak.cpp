@@ -1,9 +1,6 @@
-#include <QFile>
 #include <QTest>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -16,6 +13,7 @@
 #include <sanitizer/allocator_interface.h>
 #endif
 
+#include "ProcessMemory.h"
 #include "PulseServer.h"
 #include "QmlTypes.h"
 #include "RecordingPageViewModel.h"
@@ -49,11 +47,7 @@ double memoryMB()
 #else
 double memoryMB()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0 : -1;
+    return ProcessMemory::residentMB();
 }
 #endif
 
