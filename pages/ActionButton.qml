@@ -7,8 +7,8 @@ Rectangle {
     property alias text: label.text
     signal clicked
 
-    implicitWidth: Math.max(260, label.implicitWidth + 2 * Theme.paddingLarge)
-    implicitHeight: 72
+    implicitWidth: Math.max(Theme.scaled(260), label.implicitWidth + 2 * Theme.paddingLarge)
+    implicitHeight: Theme.scaled(72)
     radius: height / 2
     color: area.pressed ? Theme.accentSoft : Theme.accent
 

@@ -5,9 +5,11 @@ import "."
 Rectangle {
     id: button
     signal clicked
+    // The drawing is laid out on a 240 px button.
+    readonly property real unit: width / 240
 
-    width: 240
-    height: 240
+    width: Theme.scaled(240)
+    height: width
     radius: width / 2
     color: area.pressed ? Theme.accentSoft : Theme.accent
 
@@ -17,25 +19,25 @@ Rectangle {
 
     Rectangle { // capsule
         x: (parent.width - width) / 2
-        y: 56
-        width: 56
-        height: 92
+        y: 56 * button.unit
+        width: 56 * button.unit
+        height: 92 * button.unit
         radius: width / 2
         color: Theme.background
     }
     Rectangle { // stand
         x: (parent.width - width) / 2
-        y: 156
-        width: 8
-        height: 26
+        y: 156 * button.unit
+        width: 8 * button.unit
+        height: 26 * button.unit
         color: Theme.background
     }
     Rectangle { // foot
         x: (parent.width - width) / 2
-        y: 180
-        width: 64
-        height: 8
-        radius: 4
+        y: 180 * button.unit
+        width: 64 * button.unit
+        height: 8 * button.unit
+        radius: height / 2
         color: Theme.background
     }
     MouseArea {

@@ -2,34 +2,48 @@ import QtQuick 2.6
 import Vellorin 1.0
 import "."
 
-// Listens from the moment the page exists; leaving the page ends the recording.
-Item {
+// Listens while it is the current page: leaving it ends the recording at
+// once, not when its slide out ends.
+Page {
     id: page
     objectName: "recordingPage"
-    property Item stack
-    property bool finished: false
     property bool heardSomething: false
     property bool heardNothing: false
+    property string progress: "."
+    readonly property QtObject recording: recorder.item
 
-    RecordingPageViewModel {
-        id: recording
-        objectName: "recording"
-        // After a whole second without a single notify, nothing is coming in.
-        onProgressChanged: page.heardNothing = !page.heardSomething
-        // Repeats every second once the recording is long enough: move on once.
-        onRecordingCompleted: {
-            if (page.finished)
-                return
-            page.finished = true
-            page.stack.replace(Qt.resolvedUrl("MatchingPage.qml"),
-                               { "recorded": recording.data })
+    Loader {
+        id: recorder
+        active: page.isCurrent
+        sourceComponent: Component {
+            RecordingPageViewModel {
+                id: recording
+                objectName: "recording"
+                onProgressChanged: {
+                    page.progress = recording.progress
+                    // After a whole second without a single notify, nothing is coming in.
+                    page.heardNothing = !page.heardSomething
+                }
+                // Repeats every second once the recording is long enough, so
+                // a move the stack refused now is tried again on the next.
+                onRecordingCompleted: page.moveOn(Qt.resolvedUrl("MatchingPage.qml"),
+                                                  { "recorded": recording.data })
+            }
         }
+        // Only the first notify matters here, so the handler goes with it.
+        onLoaded: item.dataChanged.connect(page.heard)
+    }
+
+    function heard() {
+        heardSomething = true
+        if (recording)
+            recording.dataChanged.disconnect(heard)
     }
 
     PageHeader {
         id: header
         //: %1 is one to three dots, one more every second
-        title: qsTr("Lyssnar%1").arg(recording.progress)
+        title: qsTr("Lyssnar%1").arg(page.progress)
         description: qsTr("Håll telefonen stilla")
     }
 
@@ -38,23 +52,18 @@ Item {
         anchors {
             left: parent.left
             right: parent.right
-            verticalCenter: parent.verticalCenter
             margins: Theme.paddingLarge
         }
-        height: 260
+        readonly property real bandTop: header.y + header.height + Theme.paddingLarge
+        readonly property real bandBottom: cancel.y - Theme.paddingLarge - hint.height - 2 * Theme.paddingLarge
+        height: page.heightBetween(Theme.scaled(260), bandTop, bandBottom)
+        y: page.yBetween(height, bandTop, bandBottom)
         color: Theme.primary
         highlightColor: Theme.accent
         objectName: "liveGraph"
         Accessible.role: Accessible.Graphic
         Accessible.name: qsTr("Ljudet som hörs")
     }
-
-    // Only the first notify matters here, so the handler goes with it.
-    function heard() {
-        heardSomething = true
-        recording.dataChanged.disconnect(heard)
-    }
-    Component.onCompleted: recording.dataChanged.connect(heard)
 
     // Every read of `data` hands the script engine a snapshot of the whole
     // recording, which stays until the engine collects it, and makes the next
@@ -65,27 +74,32 @@ Item {
         objectName: "graphFeed"
         interval: 50
         repeat: true
-        running: page.heardSomething
+        running: page.heardSomething && page.recording !== null
         onTriggered: {
             gc()
-            graph.data = recording.data
+            graph.data = page.recording.data
         }
     }
 
     Text {
+        id: hint
         anchors {
             top: graph.bottom
             topMargin: Theme.paddingLarge
             horizontalCenter: parent.horizontalCenter
         }
+        width: Math.min(implicitWidth, page.width - 2 * Theme.paddingLarge)
         objectName: "noSoundHint"
         visible: page.heardNothing
         text: qsTr("Hör inget – är mikrofonen på?")
         color: Theme.secondary
         font.pixelSize: Theme.fontSmall
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
     }
 
     ActionButton {
+        id: cancel
         objectName: "cancelButton"
         anchors {
             bottom: parent.bottom
@@ -93,6 +107,6 @@ Item {
             horizontalCenter: parent.horizontalCenter
         }
         text: qsTr("Avbryt")
-        onClicked: page.stack.pop()
+        onClicked: page.back()
     }
 }

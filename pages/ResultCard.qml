@@ -14,13 +14,14 @@ Item {
 
     Rectangle {
         id: frame
+        objectName: "cardFrame"
         anchors {
             left: parent.left
             right: parent.right
             margins: Theme.paddingMedium
         }
         height: content.height + 2 * Theme.paddingMedium
-        radius: 12
+        radius: Theme.scaled(12)
         color: Theme.surface
 
         Column {
@@ -36,8 +37,8 @@ Item {
 
                 Image {
                     id: photo
-                    width: 144
-                    height: 144
+                    width: Theme.scaled(144)
+                    height: width
                     source: card.tool ? "qrc:///thumbs/" + card.tool.image : ""
                     sourceSize: Qt.size(200, 200)
                     smooth: true
@@ -45,15 +46,15 @@ Item {
                     Accessible.name: card.tool ? card.tool.brand + " " + card.tool.model : ""
 
                     Rectangle {
-                        anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
-                        width: 44
-                        height: 44
-                        radius: 22
+                        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.scaled(4) }
+                        width: Theme.scaled(44)
+                        height: width
+                        radius: width / 2
                         color: Theme.accent
                         Image {
                             anchors.centerIn: parent
-                            width: 32
-                            height: 32
+                            width: Theme.scaled(32)
+                            height: width
                             fillMode: Image.PreserveAspectFit
                             source: card.tool ? TypeToImageMapping.getImage(card.tool.type) : ""
                             Accessible.role: Accessible.Graphic
@@ -64,7 +65,7 @@ Item {
 
                 Column {
                     width: parent.width - photo.width - matchLabel.width - 2 * Theme.paddingMedium
-                    spacing: 4
+                    spacing: Theme.scaled(4)
 
                     Text {
                         objectName: "toolName"
@@ -94,7 +95,7 @@ Item {
 
                 Text {
                     id: matchLabel
-                    width: 96
+                    width: Theme.scaled(96)
                     //: How well the sound matches, in percent
                     text: card.row ? qsTr("%1%").arg(card.row.match) : ""
                     color: Theme.accent
@@ -115,7 +116,7 @@ Item {
             AudioDataVisualizer {
                 objectName: "rowGraph"
                 width: parent.width
-                height: 48
+                height: Theme.scaled(48)
                 color: Theme.secondary
                 highlightColor: Theme.accent
                 gaps: 2

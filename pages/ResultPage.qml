@@ -2,10 +2,9 @@ import QtQuick 2.6
 import Vellorin 1.0
 import "."
 
-Item {
+Page {
     id: page
     objectName: "resultPage"
-    property Item stack
     property var recorded
 
     ResultPageViewModel {
@@ -74,6 +73,6 @@ Item {
             horizontalCenter: parent.horizontalCenter
         }
         text: qsTr("Lyssna igen")
-        onClicked: page.stack.pop(null)
+        onClicked: page.back()
     }
 }

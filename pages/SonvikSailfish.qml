@@ -3,9 +3,16 @@ import "."
 
 // Start, listen, analyse, show the matches; back returns to the start.
 Rectangle {
+    id: window
     width: 540
     height: 960
     color: Theme.background
+
+    Binding {
+        target: Theme
+        property: "windowShortSide"
+        value: Math.min(window.width, window.height)
+    }
 
     PageStack {
         id: stack

@@ -1,10 +1,9 @@
 import QtQuick 2.6
 import "."
 
-Item {
+Page {
     id: page
     objectName: "startPage"
-    property Item stack
 
     PageHeader {
         id: header
@@ -13,7 +12,9 @@ Item {
     }
 
     Column {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Centred, but never under the header on a wide, low window.
+        y: Math.max(header.y + header.height + Theme.paddingLarge, (parent.height - height) / 2)
         spacing: Theme.paddingLarge
 
         // The one thing to do on this page.
@@ -21,6 +22,8 @@ Item {
             objectName: "listenButton"
             anchors.horizontalCenter: parent.horizontalCenter
             onClicked: {
+                if (!page.isCurrent)
+                    return
                 // What the last identification's pages left to the script
                 // engine (its recording above all) goes before the next one.
                 gc()
@@ -30,7 +33,7 @@ Item {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 420
+            width: Math.min(Theme.scaled(420), page.width - 2 * Theme.paddingLarge)
             text: qsTr("Håll telefonen nära verktyget och tryck för att lyssna.")
             color: Theme.secondary
             font.pixelSize: Theme.fontSmall

@@ -1,28 +1,59 @@
 #pragma once
 
+#include <QPointF>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScopedPointer>
+#include <QSize>
 #include <QString>
 
 // Drives the real pages as a user does: loads the main page into a window,
-// taps items by object name and follows the page stack.
+// taps items by object name, presses keys, swipes, and follows the page stack.
 class RoadDriver
 {
 public:
     explicit RoadDriver(const QString &mainPage);
 
+    // Before load(): the window's size (else the main page's own) and one
+    // more folder of QML modules.
+    void setWindowSize(const QSize &size);
+    void addImportPath(const QString &path);
+
     // Loads and shows the main page; false when it does not load.
     bool load();
     QQuickView *view() const;
+    QObject *stack() const;
 
     QQuickItem *currentPage() const;
     QString currentPageName() const;
+    // The page at that place from the bottom of the stack, or null.
+    QQuickItem *pageAt(int index) const;
+    int depth() const;
+    bool isBusy() const;
+    bool waitUntilSettled(int milliseconds = 5000) const;
+
     // The item of that object name on the current page, or null.
     QQuickItem *find(const QString &objectName) const;
     // Waits for the stack to settle, then clicks the item's centre.
     bool tap(const QString &objectName);
+    // Clicks at once, settled or not.
+    void click(const QPointF &scenePoint);
+    void clickItem(QQuickItem *item);
+    void pressKey(Qt::Key key);
+    // The same, delivered straight to the window without running the event
+    // loop: for a signal handler that must act before the signal returns.
+    void clickItemWithin(QQuickItem *item);
+    void pressKeyWithin(Qt::Key key);
+    // A finger drawn across the window in small steps, 10 ms apart.
+    void swipe(const QPointF &from, const QPointF &to);
     bool waitForPage(const QString &objectName, int milliseconds);
+
+    // How many recordings and analyses exist once what the pages let go of
+    // has been deleted.
+    int recordingsAndAnalyses() const;
+
+    // Pushes a page straight onto the stack, as the pages themselves do.
+    QQuickItem *push(const QString &pageFile, const QVariantMap &properties = {});
 
     // Listen, analyse, read the results, start again; false when a page
     // does not come in time.
@@ -31,8 +62,7 @@ public:
     static QQuickItem *findItem(QQuickItem *root, const QString &objectName);
 
 private:
-    QObject *stack() const;
-
     QString m_mainPage;
+    QSize m_size;
     QScopedPointer<QQuickView> m_view;
 };

@@ -2,17 +2,6 @@
 
 #include <algorithm>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SONVIK_ADDRESS_SANITIZER
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define SONVIK_ADDRESS_SANITIZER
-#endif
-#ifdef SONVIK_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
-#endif
-
 #include "ProcessMemory.h"
 #include "PulseServer.h"
 #include "QmlTypes.h"
@@ -33,25 +22,6 @@ private slots:
 private:
     PulseServer m_server;
 };
-
-namespace {
-
-#ifdef SONVIK_ADDRESS_SANITIZER
-// The sanitizer's allocator holds freed blocks back and keeps shadow memory
-// beside every used page, so resident memory says more about it than about
-// the program: its own count of the blocks in use is what is measured here.
-double memoryMB()
-{
-    return double(__sanitizer_get_current_allocated_bytes()) / 1048576.0;
-}
-#else
-double memoryMB()
-{
-    return ProcessMemory::residentMB();
-}
-#endif
-
-} // namespace
 
 void tst_Soak::initTestCase()
 {
@@ -74,13 +44,13 @@ void tst_Soak::memoryStaysFlatOverManyIdentifications()
     QVERIFY(road.load());
     for (int i = 0; i < warmUp; ++i)
         QVERIFY2(road.identify(), qPrintable(road.currentPageName()));
-    const double baseline = memoryMB();
+    const double baseline = ProcessMemory::watchedMB();
     QVERIFY(baseline > 0);
 
     QVector<double> rss;
     for (int i = 0; i < measured; ++i) {
         QVERIFY2(road.identify(), qPrintable(road.currentPageName()));
-        rss << memoryMB();
+        rss << ProcessMemory::watchedMB();
     }
     const QByteArray trace = [&] {
         QByteArray text = "Memory in MB after warm-up " + QByteArray::number(baseline, 'f', 1) + ":";

@@ -1,0 +1,242 @@
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTest>
+
+#include "MatchingPageViewModel.h"
+#include "PageWarnings.h"
+#include "PulseServer.h"
+#include "QmlTypes.h"
+#include "RecordingPageViewModel.h"
+#include "RoadDriver.h"
+
+// Leaving a page at the moment its recording or analysis completes, with
+// live sound: whatever arrives from a page that is being left must not move
+// the stack on. Every case ends on the start page, alone on the stack.
+class tst_PageRaces : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Leave { CancelButton, EscapeKey, BackKey, Swipe };
+    Q_ENUM(Leave)
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void leaveRecordingAroundCompletion_data();
+    void leaveRecordingAroundCompletion();
+    void leaveAnalysisAroundCompletion_data();
+    void leaveAnalysisAroundCompletion();
+
+public slots:
+    // Not a test: marks when the analysis page becomes the current one.
+    void noteCurrentPage();
+
+private:
+    // Leaves the current page as the user would; true when the stack was
+    // sliding at that moment, which swallows taps and swipes. Within a
+    // signal handler the tap or key is delivered before the handler returns.
+    bool leave(Leave how, bool withinHandler = false);
+
+    PulseServer m_server;
+    // Installed once the test runs: the test library installs its own first.
+    QScopedPointer<PageWarnings> m_warnings;
+    QScopedPointer<RoadDriver> m_road;
+    bool m_leftWhileBusy = false;
+    QElapsedTimer *m_analysisStart = nullptr;
+};
+
+namespace {
+
+// Moments given in milliseconds relative to an event, or these: inside the
+// signal itself.
+const int InsideTick3 = -10000;
+const int InsideCompletion = -20000;
+
+} // namespace
+
+void tst_PageRaces::initTestCase()
+{
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    m_server.play(PulseServer::toolBuzz(1000));
+    qputenv("PULSE_SERVER", m_server.address().toUtf8());
+    registerQmlTypes();
+    m_warnings.reset(new PageWarnings);
+}
+
+void tst_PageRaces::init()
+{
+    m_warnings->take();
+    m_leftWhileBusy = false;
+    m_road.reset(new RoadDriver(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml")));
+    QVERIFY(m_road->load());
+}
+
+void tst_PageRaces::cleanup()
+{
+    QVERIFY(m_road->waitUntilSettled());
+    if (m_road->currentPageName() != QLatin1String("startPage")) {
+        // Only a tap or swipe that came while the pages slid may have been
+        // swallowed; the road then went on, and Escape still leads back.
+        if (!QTest::currentTestFailed())
+            QVERIFY2(m_leftWhileBusy, qPrintable(m_road->currentPageName()));
+        m_road->pressKey(Qt::Key_Escape);
+        QVERIFY(m_road->waitUntilSettled());
+    }
+    QCOMPARE(m_road->currentPageName(), QStringLiteral("startPage"));
+    QCOMPARE(m_road->depth(), 1);
+    // Nothing of the pages that were left goes on working, so nothing can
+    // move the stack later either.
+    QCOMPARE(m_road->recordingsAndAnalyses(), 0);
+    QTest::qWait(300);
+    QCOMPARE(m_road->currentPageName(), QStringLiteral("startPage"));
+    QCOMPARE(m_road->depth(), 1);
+    m_road.reset();
+    const QStringList warnings = m_warnings->take();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+bool tst_PageRaces::leave(Leave how, bool withinHandler)
+{
+    const bool busy = m_road->isBusy();
+    m_leftWhileBusy = m_leftWhileBusy || busy;
+    switch (how) {
+    case CancelButton:
+        if (QQuickItem *button = m_road->find(QStringLiteral("cancelButton")))
+            withinHandler ? m_road->clickItemWithin(button) : m_road->clickItem(button);
+        break;
+    case EscapeKey:
+    case BackKey: {
+        const Qt::Key key = how == EscapeKey ? Qt::Key_Escape : Qt::Key_Back;
+        withinHandler ? m_road->pressKeyWithin(key) : m_road->pressKey(key);
+        break;
+    }
+    case Swipe: {
+        const QSizeF size = m_road->view()->size();
+        m_road->swipe(QPointF(size.width() * 0.1, size.height() * 0.4),
+                      QPointF(size.width() * 0.8, size.height() * 0.45));
+        break;
+    }
+    }
+    return busy;
+}
+
+void tst_PageRaces::leaveRecordingAroundCompletion_data()
+{
+    QTest::addColumn<int>("moment");
+    QTest::addColumn<Leave>("how");
+    // The recording completes on its third tick, a second after the second.
+    // Left 0.7 to 0.9 s after that, its page is still sliding out then.
+    for (Leave how : { CancelButton, EscapeKey }) {
+        const char *name = how == CancelButton ? "button" : "escape";
+        QTest::addRow("%s 0.7 s after tick 2", name) << 700 << how;
+        QTest::addRow("%s 0.9 s after tick 2", name) << 900 << how;
+        QTest::addRow("%s inside tick 3, before completion", name) << InsideTick3 << how;
+        QTest::addRow("%s inside completion", name) << InsideCompletion << how;
+        QTest::addRow("%s 0.2 s after completion", name) << 1200 << how;
+    }
+    QTest::addRow("swipe 0.8 s after tick 2") << 800 << Swipe;
+}
+
+void tst_PageRaces::leaveRecordingAroundCompletion()
+{
+    QFETCH(int, moment);
+    QFETCH(Leave, how);
+
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
+    auto *recording = m_road->currentPage()->findChild<RecordingPageViewModel *>();
+    QVERIFY(recording);
+
+    // The page's own handlers were connected first, so these run after them.
+    int ticks = 0;
+    bool left = false;
+    QElapsedTimer sinceTick2;
+    connect(recording, &RecordingPageViewModel::progressChanged, this, [&] {
+        if (++ticks == 2)
+            sinceTick2.start();
+        if (ticks == 3 && moment == InsideTick3 && !left) {
+            left = true;
+            leave(how, true);
+        }
+    });
+    connect(recording, &RecordingPageViewModel::recordingCompleted, this, [&] {
+        if (moment == InsideCompletion && !left) {
+            left = true;
+            leave(how, true);
+        }
+    });
+
+    if (moment >= 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(sinceTick2.isValid(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(sinceTick2.elapsed() >= moment, 3000);
+        leave(how);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(left, 5000);
+    }
+}
+
+void tst_PageRaces::leaveAnalysisAroundCompletion_data()
+{
+    QTest::addColumn<int>("moment");
+    QTest::addColumn<Leave>("how");
+    // Left 0.3 or 0.1 s before the analysis completes, its page is still
+    // sliding out when it does.
+    for (Leave how : { BackKey, CancelButton }) {
+        const char *name = how == BackKey ? "back" : "button";
+        QTest::addRow("%s 0.3 s before completion", name) << -300 << how;
+        QTest::addRow("%s 0.1 s before completion", name) << -100 << how;
+        QTest::addRow("%s inside completion", name) << InsideCompletion << how;
+        QTest::addRow("%s 0.2 s after completion", name) << 200 << how;
+    }
+    QTest::addRow("swipe 0.3 s before completion") << -300 << Swipe;
+}
+
+void tst_PageRaces::leaveAnalysisAroundCompletion()
+{
+    QFETCH(int, moment);
+    QFETCH(Leave, how);
+
+    // The analysis starts as its page becomes the current one.
+    QElapsedTimer sinceAnalysisStart;
+    connect(m_road->stack(), SIGNAL(currentItemChanged()), this, SLOT(noteCurrentPage()));
+    m_analysisStart = &sinceAnalysisStart;
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("matchingPage"), 6000));
+    QVERIFY(sinceAnalysisStart.isValid());
+    auto *matching = m_road->currentPage()->findChild<MatchingPageViewModel *>();
+    QVERIFY(matching);
+    // Its one debug line is the delay in seconds.
+    int delaySeconds = 0;
+    for (const QString &line : m_warnings->recentDebugLines()) {
+        if (line == QLatin1String("2") || line == QLatin1String("3") || line == QLatin1String("4"))
+            delaySeconds = line.toInt();
+    }
+    QVERIFY2(delaySeconds > 0, qPrintable(m_warnings->recentDebugLines().join(QLatin1Char('|'))));
+
+    bool left = false;
+    connect(matching, &MatchingPageViewModel::analyzeComplete, this, [&] {
+        if (moment == InsideCompletion && !left) {
+            left = true;
+            leave(how, true);
+        }
+    });
+    if (moment == InsideCompletion) {
+        QTRY_VERIFY_WITH_TIMEOUT(left, 6000);
+    } else {
+        const qint64 at = delaySeconds * 1000 + moment;
+        QTRY_VERIFY_WITH_TIMEOUT(sinceAnalysisStart.elapsed() >= at, 6000);
+        leave(how);
+    }
+    m_analysisStart = nullptr;
+}
+
+void tst_PageRaces::noteCurrentPage()
+{
+    if (m_analysisStart && m_road->currentPageName() == QLatin1String("matchingPage"))
+        m_analysisStart->start();
+}
+
+QTEST_MAIN(tst_PageRaces)
+#include "tst_PageRaces.moc"

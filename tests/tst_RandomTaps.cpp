@@ -1,0 +1,219 @@
+#include <QQuickItem>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "PageWarnings.h"
+#include "ProcessMemory.h"
+#include "PulseServer.h"
+#include "QmlTypes.h"
+#include "RecordingPageViewModel.h"
+#include "RoadDriver.h"
+
+// A user who taps whatever is on screen, presses Back and Escape, swipes
+// and waits, at any moment, over many roads with live sound. The seed comes
+// from SONVIK_RANDOM_TAPS_SEED (else a fresh one, printed), the number of
+// actions from SONVIK_RANDOM_TAPS_ACTIONS (default 300).
+class tst_RandomTaps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void anyActionAtAnyMomentKeepsTheRoad();
+
+private:
+    enum Action { TapControl, TapAnywhere, Back, Escape, SwipeBack, SwipeOther, Wait };
+
+    Action nextAction();
+    QString act(Action action);
+    QList<QQuickItem *> visibleControls() const;
+    // Empty when the stack is sound, else what is wrong.
+    QString checkStack() const;
+
+    PulseServer m_server;
+    // Installed once the test runs: the test library installs its own first.
+    QScopedPointer<PageWarnings> m_warnings;
+    QRandomGenerator m_random;
+    QScopedPointer<RoadDriver> m_road;
+    // How readily this road's user leaves a page: drawn anew on every road,
+    // so that some roads reach the results and others end anywhere.
+    double m_impatience = 0.1;
+};
+
+namespace {
+
+quint32 seedFromEnvironment()
+{
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariable("SONVIK_RANDOM_TAPS_SEED").toUInt(&ok);
+    return ok ? seed : QRandomGenerator::global()->generate();
+}
+
+int actionCount()
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("SONVIK_RANDOM_TAPS_ACTIONS", &ok);
+    return ok && count > 0 ? count : 300;
+}
+
+void collectMouseAreas(QQuickItem *item, QList<QQuickItem *> &areas)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return;
+    if (item->inherits("QQuickMouseArea"))
+        areas << item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        collectMouseAreas(child, areas);
+}
+
+} // namespace
+
+void tst_RandomTaps::initTestCase()
+{
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    m_server.play(PulseServer::toolBuzz(1000));
+    qputenv("PULSE_SERVER", m_server.address().toUtf8());
+    registerQmlTypes();
+    m_warnings.reset(new PageWarnings);
+}
+
+tst_RandomTaps::Action tst_RandomTaps::nextAction()
+{
+    // Leaving actions come at this road's own rate; among the rest, waits
+    // let recordings and analyses run their course.
+    if (m_random.generateDouble() < m_impatience) {
+        const Action leaving[] = { Back, Escape, SwipeBack, TapControl };
+        return leaving[m_random.bounded(4)];
+    }
+    const Action staying[] = { Wait, Wait, Wait, TapControl, TapAnywhere, SwipeOther };
+    return staying[m_random.bounded(6)];
+}
+
+QList<QQuickItem *> tst_RandomTaps::visibleControls() const
+{
+    // The stack's own areas (its swipe and its tap guard) are not controls.
+    QList<QQuickItem *> areas;
+    auto *stack = qobject_cast<QQuickItem *>(m_road->stack());
+    for (QQuickItem *child : stack->childItems()) {
+        for (QQuickItem *page : child->childItems())
+            collectMouseAreas(page, areas);
+    }
+    return areas;
+}
+
+QString tst_RandomTaps::act(Action action)
+{
+    const QSizeF size = m_road->view()->size();
+    auto at = [&](double x, double y) { return QPointF(x * size.width(), y * size.height()); };
+    switch (action) {
+    case TapControl: {
+        const QList<QQuickItem *> controls = visibleControls();
+        if (controls.isEmpty())
+            return QStringLiteral("tap on no control");
+        QQuickItem *control = controls.at(m_random.bounded(controls.size()));
+        const QString name = control->parentItem() ? control->parentItem()->objectName() : QString();
+        m_road->clickItem(control);
+        if (name == QLatin1String("listenButton"))
+            m_impatience = m_random.generateDouble() * 0.3;
+        return QStringLiteral("tap %1").arg(name.isEmpty() ? QStringLiteral("control") : name);
+    }
+    case TapAnywhere: {
+        const QPointF point = at(m_random.generateDouble(), m_random.generateDouble());
+        m_road->click(point);
+        return QStringLiteral("tap at %1,%2").arg(point.x()).arg(point.y());
+    }
+    case Back:
+        m_road->pressKey(Qt::Key_Back);
+        return QStringLiteral("back");
+    case Escape:
+        m_road->pressKey(Qt::Key_Escape);
+        return QStringLiteral("escape");
+    case SwipeBack: {
+        const double y = 0.2 + 0.6 * m_random.generateDouble();
+        const double length = 0.1 + 0.7 * m_random.generateDouble();
+        m_road->swipe(at(0.05, y), at(0.05 + length, y));
+        return QStringLiteral("swipe right %1").arg(length);
+    }
+    case SwipeOther: {
+        const QPointF from = at(m_random.generateDouble(), m_random.generateDouble());
+        const QPointF to = at(m_random.generateDouble(), m_random.generateDouble());
+        m_road->swipe(from, to);
+        return QStringLiteral("swipe %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+    }
+    case Wait: {
+        // Mostly short, now and then long enough for a page to finish.
+        const double u = m_random.generateDouble();
+        const int ms = u < 0.75 ? int(400 * u) : int(1000 + 2000 * m_random.generateDouble());
+        QTest::qWait(ms);
+        return QStringLiteral("wait %1 ms").arg(ms);
+    }
+    }
+    return QString();
+}
+
+QString tst_RandomTaps::checkStack() const
+{
+    QQuickItem *bottom = m_road->pageAt(0);
+    if (!bottom || bottom->objectName() != QLatin1String("startPage"))
+        return QStringLiteral("bottom page is %1").arg(bottom ? bottom->objectName() : QStringLiteral("none"));
+    const int depth = m_road->depth();
+    if (depth < 1 || m_road->pageAt(depth - 1) != m_road->currentPage())
+        return QStringLiteral("current page is not on top (depth %1)").arg(depth);
+    const int working = m_road->recordingsAndAnalyses();
+    if (working > 1)
+        return QStringLiteral("%1 recordings and analyses at once").arg(working);
+    return QString();
+}
+
+void tst_RandomTaps::anyActionAtAnyMomentKeepsTheRoad()
+{
+    const quint32 seed = seedFromEnvironment();
+    const int actions = actionCount();
+    m_random.seed(seed);
+    qInfo("seed %u, %d actions (replay with SONVIK_RANDOM_TAPS_SEED=%u)", seed, actions, seed);
+
+    m_road.reset(new RoadDriver(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml")));
+    QVERIFY(m_road->load());
+    // Two whole roads first, so that what is measured later is growth.
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(m_road->identify());
+    const double baseline = ProcessMemory::watchedMB();
+
+    QStringList recent;
+    QMap<QString, int> pagesSeen;
+    for (int i = 0; i < actions; ++i) {
+        recent << act(nextAction());
+        if (recent.size() > 12)
+            recent.removeFirst();
+        pagesSeen[m_road->currentPageName()] += 1;
+        const QString fault = checkStack();
+        const QStringList warnings = m_warnings->take();
+        const QString failure = !fault.isEmpty() ? fault : warnings.join(QLatin1Char('\n'));
+        QVERIFY2(failure.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions: %4")
+                                    .arg(seed).arg(i).arg(failure, recent.join(QStringLiteral("; ")))));
+    }
+
+    // Back three times leads home from wherever the user ended.
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(m_road->waitUntilSettled());
+        m_road->pressKey(Qt::Key_Back);
+    }
+    QVERIFY(m_road->waitUntilSettled());
+    QCOMPARE(m_road->currentPageName(), QStringLiteral("startPage"));
+    QCOMPARE(m_road->depth(), 1);
+    QCOMPARE(m_road->recordingsAndAnalyses(), 0);
+
+    QStringList seen;
+    for (auto it = pagesSeen.cbegin(); it != pagesSeen.cend(); ++it)
+        seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    // The room that one recording in flight takes, as the soak allows.
+    const double headroomMB = 3.0 * double(RecordingPageViewModel::MaxCapturedBytes) / 1048576.0;
+    const double grown = ProcessMemory::watchedMB() - baseline;
+    qInfo("seed %u: actions ended on %s; memory grew by %.1f MB", seed, qPrintable(seen.join(", ")), grown);
+    QVERIFY2(grown <= headroomMB, qPrintable(QStringLiteral("seed %1: memory grew by %2 MB").arg(seed).arg(grown)));
+}
+
+QTEST_MAIN(tst_RandomTaps)
+#include "tst_RandomTaps.moc"
