@@ -44,7 +44,7 @@ private:
     QScopedPointer<PageWarnings> m_warnings;
     QScopedPointer<RoadDriver> m_road;
     bool m_leftWhileBusy = false;
-    QElapsedTimer *m_analysisStart = nullptr;
+    QElapsedTimer m_sinceAnalysisStart;
 };
 
 namespace {
@@ -69,6 +69,7 @@ void tst_PageRaces::init()
 {
     m_warnings->take();
     m_leftWhileBusy = false;
+    m_sinceAnalysisStart.invalidate();
     m_road.reset(new RoadDriver(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml")));
     QVERIFY(m_road->load());
 }
@@ -150,10 +151,12 @@ void tst_PageRaces::leaveRecordingAroundCompletion()
     QVERIFY(recording);
 
     // The page's own handlers were connected first, so these run after them.
+    // They end with this test function, whatever the pages do after it.
+    QObject scope;
     int ticks = 0;
     bool left = false;
     QElapsedTimer sinceTick2;
-    connect(recording, &RecordingPageViewModel::progressChanged, this, [&] {
+    connect(recording, &RecordingPageViewModel::progressChanged, &scope, [&] {
         if (++ticks == 2)
             sinceTick2.start();
         if (ticks == 3 && moment == InsideTick3 && !left) {
@@ -161,7 +164,7 @@ void tst_PageRaces::leaveRecordingAroundCompletion()
             leave(how, true);
         }
     });
-    connect(recording, &RecordingPageViewModel::recordingCompleted, this, [&] {
+    connect(recording, &RecordingPageViewModel::recordingCompleted, &scope, [&] {
         if (moment == InsideCompletion && !left) {
             left = true;
             leave(how, true);
@@ -199,12 +202,10 @@ void tst_PageRaces::leaveAnalysisAroundCompletion()
     QFETCH(Leave, how);
 
     // The analysis starts as its page becomes the current one.
-    QElapsedTimer sinceAnalysisStart;
     connect(m_road->stack(), SIGNAL(currentItemChanged()), this, SLOT(noteCurrentPage()));
-    m_analysisStart = &sinceAnalysisStart;
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
     QVERIFY(m_road->waitForPage(QStringLiteral("matchingPage"), 6000));
-    QVERIFY(sinceAnalysisStart.isValid());
+    QVERIFY(m_sinceAnalysisStart.isValid());
     auto *matching = m_road->currentPage()->findChild<MatchingPageViewModel *>();
     QVERIFY(matching);
     // Its one debug line is the delay in seconds.
@@ -215,8 +216,9 @@ void tst_PageRaces::leaveAnalysisAroundCompletion()
     }
     QVERIFY2(delaySeconds > 0, qPrintable(m_warnings->recentDebugLines().join(QLatin1Char('|'))));
 
+    QObject scope;
     bool left = false;
-    connect(matching, &MatchingPageViewModel::analyzeComplete, this, [&] {
+    connect(matching, &MatchingPageViewModel::analyzeComplete, &scope, [&] {
         if (moment == InsideCompletion && !left) {
             left = true;
             leave(how, true);
@@ -226,16 +228,15 @@ void tst_PageRaces::leaveAnalysisAroundCompletion()
         QTRY_VERIFY_WITH_TIMEOUT(left, 6000);
     } else {
         const qint64 at = delaySeconds * 1000 + moment;
-        QTRY_VERIFY_WITH_TIMEOUT(sinceAnalysisStart.elapsed() >= at, 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sinceAnalysisStart.elapsed() >= at, 6000);
         leave(how);
     }
-    m_analysisStart = nullptr;
 }
 
 void tst_PageRaces::noteCurrentPage()
 {
-    if (m_analysisStart && m_road->currentPageName() == QLatin1String("matchingPage"))
-        m_analysisStart->start();
+    if (m_road->currentPageName() == QLatin1String("matchingPage"))
+        m_sinceAnalysisStart.start();
 }
 
 QTEST_MAIN(tst_PageRaces)
