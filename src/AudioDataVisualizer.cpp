@@ -1,4 +1,5 @@
 #include "AudioDataVisualizer.h"
+#include "InvariantDivisor.h"
 
 #include <QPainter>
 #include <QtEndian>
@@ -8,6 +9,7 @@
 void AudioDataVisualizer::columnSums(const char *bytes, int size, ColumnSums &sums)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes);
+    const InvariantDivisor byWordsPerBar(WordsPerBar);
     for (int bar = 0; bar < BarCount; ++bar) {
         const int start = bar * BytesPerBar;
         if (size <= start) {
@@ -18,9 +20,7 @@ void AudioDataVisualizer::columnSums(const char *bytes, int size, ColumnSums &su
         const int available = qMin(size - start, int(BytesPerBar));
         const int fullWords = available / 4;
 
-        quint32 sum = 0;
-        for (int k = 0; k < fullWords; ++k)
-            sum += qFromLittleEndian<quint32>(slice + 4 * k) / WordsPerBar;
+        quint32 sum = quint32(byWordsPerBar.sumOfQuotients(slice, fullWords));
 
         if (fullWords < WordsPerBar) {
             // The bytes end inside this slice. A short final read replaces
