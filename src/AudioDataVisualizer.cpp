@@ -1,5 +1,4 @@
 #include "AudioDataVisualizer.h"
-#include "InvariantDivisor.h"
 
 #include <QPainter>
 #include <QtEndian>
@@ -9,7 +8,6 @@
 void AudioDataVisualizer::columnSums(const char *bytes, int size, ColumnSums &sums)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes);
-    const InvariantDivisor byWordsPerBar(WordsPerBar);
     for (int bar = 0; bar < BarCount; ++bar) {
         const int start = bar * BytesPerBar;
         if (size <= start) {
@@ -20,7 +18,17 @@ void AudioDataVisualizer::columnSums(const char *bytes, int size, ColumnSums &su
         const int available = qMin(size - start, int(BytesPerBar));
         const int fullWords = available / 4;
 
-        quint32 sum = quint32(byWordsPerBar.sumOfQuotients(slice, fullWords));
+        // Four sums side by side, which GCC vectorises at -O2 as at -O3 and
+        // for the phone's NEON as well; one sum stays scalar at -O2.
+        quint32 lanes[4] = {0, 0, 0, 0};
+        int k = 0;
+        for (; k + 4 <= fullWords; k += 4) {
+            for (int lane = 0; lane < 4; ++lane)
+                lanes[lane] += qFromLittleEndian<quint32>(slice + 4 * (k + lane)) / WordsPerBar;
+        }
+        quint32 sum = lanes[0] + lanes[1] + lanes[2] + lanes[3];
+        for (; k < fullWords; ++k)
+            sum += qFromLittleEndian<quint32>(slice + 4 * k) / WordsPerBar;
 
         if (fullWords < WordsPerBar) {
             // The bytes end inside this slice. A short final read replaces
