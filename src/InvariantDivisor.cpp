@@ -13,11 +13,11 @@ InvariantDivisor::InvariantDivisor(quint32 divisor)
         m_shift = 31 + log2Floor;
         return;
     }
-    // With 2^(32 + log2Floor) = down * divisor + rest, 0 < rest < divisor:
-    // rounding up errs by (divisor - rest) / divisor for each unit of the
-    // dividend, rounding down by rest / divisor, and the quotient stays
-    // exact while that error is at most 2^log2Floor; since the two add up
-    // to less than 2^(log2Floor + 1), one of them always is.
+    // With 2^(32 + log2Floor) = down * divisor + rest, 0 < rest < divisor,
+    // the multiplier rounded up makes multiplier * divisor miss 2^shift by
+    // divisor - rest, rounded down by rest. The quotient is exact for every
+    // 32-bit dividend while that miss is at most 2^log2Floor, and as the two
+    // misses add up to the divisor, below 2^(log2Floor + 1), one always is.
     m_shift = 32 + log2Floor;
     const quint64 power = quint64(1) << m_shift;
     const quint64 down = power / divisor;

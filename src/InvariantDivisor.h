@@ -20,9 +20,9 @@ public:
     // The sum of the quotients of `count` little-endian words, in 64 bits.
     quint64 sumOfQuotients(const uchar *words, int count) const
     {
-        // Four sums side by side are what compilers vectorise, at -O2 as at
-        // -O3, into two-lane 64-bit multiplies; with one sum GCC -O2 stays
-        // scalar and a 33-bit add costs shuffles.
+        // Four sums side by side, which GCC vectorises at -O2 as at -O3 (one
+        // sum stays scalar at -O2, eight are not unrolled there). Without a
+        // 33-bit add the vector loop is two thirds as long.
         quint64 lanes[4] = {0, 0, 0, 0};
         int k = 0;
         for (; k + 4 <= count; k += 4) {

@@ -1,7 +1,6 @@
 #include "MatchingPageViewModel.h"
 
 #include <QDebug>
-#include <QtEndian>
 
 #include "InvariantDivisor.h"
 #include "LegacyRandom.h"
