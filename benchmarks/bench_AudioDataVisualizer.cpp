@@ -118,6 +118,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int repetitions = argc > 1 ? QByteArray(argv[1]).toInt() : 1001;
+    std::printf("built with %s\n", SONVIK_BENCH_BUILD);
 
     AudioDataVisualizer item;
     item.setSize(QSizeF(540, 200));

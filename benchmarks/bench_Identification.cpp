@@ -133,6 +133,8 @@ int main(int argc, char **argv)
     }
 
     QCoreApplication app(argc, argv);
+    printf("built with %s\n", SONVIK_BENCH_BUILD);
+    fflush(stdout);
     const int identifications = args.value(0, QStringLiteral("50")).toInt();
     runChild({QStringLiteral("--cpu"), QStringLiteral("5")}, true);
     printf("Live sound, %d identifications:\n", identifications);

@@ -1,33 +1,50 @@
 // Times the seed of the matching delay over a minute of recorded-like audio
-// against a plain pass over the same words and against reading the words one
-// by one through a QBuffer, all in one run, and prints the ratios.
+// against a plain pass over the same words, in interleaved rounds, and
+// against reading the words one by one through a QBuffer, and prints the
+// ratios: build/benchmarks/bench_MatchingSeed [rounds].
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "MatchingPageViewModel.h"
 
 namespace {
 
-// Best of a few runs, in milliseconds; the result goes to a volatile so the
-// work cannot be dropped.
-double bestMilliseconds(int runs, const std::function<quint32()> &work, quint32 *result)
+volatile quint32 sink;
+
+struct Figures
 {
-    volatile quint32 sink = 0;
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        sink = work();
-        best = qMin(best, timer.nsecsElapsed());
+    double min;
+    double median;
+};
+
+// Milliseconds of each piece of work over interleaved rounds, so that all of
+// them see the same machine load; the results go to a volatile so the work
+// cannot be dropped.
+std::vector<Figures> interleaved(int rounds, const std::vector<std::function<quint32()>> &works)
+{
+    std::vector<std::vector<qint64>> times(works.size());
+    for (int r = 0; r < rounds; ++r) {
+        for (size_t w = 0; w < works.size(); ++w) {
+            QElapsedTimer timer;
+            timer.start();
+            sink = works[w]();
+            times[w].push_back(timer.nsecsElapsed());
+        }
     }
-    *result = sink;
-    return best / 1e6;
+    std::vector<Figures> figures;
+    for (std::vector<qint64> &t : times) {
+        std::sort(t.begin(), t.end());
+        figures.push_back({t.front() / 1e6, t[t.size() / 2] / 1e6});
+    }
+    return figures;
 }
 
 quint32 plainSum(const QByteArray &bytes)
@@ -71,8 +88,9 @@ QByteArray tone(int frames, int channels, double scale)
 
 }
 
-int main()
+int main(int argc, char **argv)
 {
+    const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 41;
     const struct
     {
         const char *name;
@@ -83,20 +101,29 @@ int main()
     };
 
     QTextStream out(stdout);
+    out << "built with " << SONVIK_BENCH_BUILD << "\n"
+        << "over " << rounds << " interleaved rounds (min, median)\n";
     for (const auto &recording : recordings) {
-        quint32 plain, seed, reference;
-        const double plainMs = bestMilliseconds(20, [&] { return plainSum(recording.bytes); }, &plain);
-        const double seedMs = bestMilliseconds(
-            20, [&] { return MatchingPageViewModel::seedFor(recording.bytes); }, &seed);
-        const double bufferMs = bestMilliseconds(3, [&] { return bufferSeed(recording.bytes); },
-                                                 &reference);
+        const std::vector<Figures> figures = interleaved(rounds, {
+            [&] { return plainSum(recording.bytes); },
+            [&] { return MatchingPageViewModel::seedFor(recording.bytes); },
+        });
+        const Figures &plain = figures[0];
+        const Figures &seed = figures[1];
+        QElapsedTimer timer;
+        timer.start();
+        const quint32 reference = bufferSeed(recording.bytes);
+        const double bufferMs = timer.nsecsElapsed() / 1e6;
         out << recording.name << " (" << recording.bytes.size() << " bytes)\n"
-            << "  plain pass       " << plainMs << " ms\n"
-            << "  seedFor          " << seedMs << " ms  = " << seedMs / plainMs
-            << " x plain pass\n"
-            << "  QBuffer per word " << bufferMs << " ms  = " << bufferMs / plainMs
-            << " x plain pass, " << bufferMs / seedMs << " x seedFor\n"
-            << "  seeds " << (seed == reference ? "agree" : "DIFFER") << "\n";
+            << "  plain pass       " << plain.min << ", " << plain.median << " ms\n"
+            << "  seedFor          " << seed.min << ", " << seed.median << " ms  = "
+            << seed.min / plain.min << "x, " << seed.median / plain.median
+            << "x plain pass (goal <= 1.1)\n"
+            << "  QBuffer per word " << bufferMs << " ms  = " << bufferMs / seed.median
+            << "x seedFor\n"
+            << "  seeds "
+            << (MatchingPageViewModel::seedFor(recording.bytes) == reference ? "agree" : "DIFFER")
+            << "\n";
     }
     return 0;
 }

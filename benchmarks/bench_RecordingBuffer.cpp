@@ -13,9 +13,15 @@ class bench_RecordingBuffer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void notify_data();
     void notify();
 };
+
+void bench_RecordingBuffer::initTestCase()
+{
+    qInfo("built with %s", SONVIK_BENCH_BUILD);
+}
 
 void bench_RecordingBuffer::notify_data()
 {

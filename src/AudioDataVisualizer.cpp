@@ -18,9 +18,21 @@ void AudioDataVisualizer::columnSums(const char *bytes, int size, ColumnSums &su
         const int available = qMin(size - start, int(BytesPerBar));
         const int fullWords = available / 4;
 
+        // Eight sums side by side, which GCC vectorises at -O2 as at -O3 and
+        // for the phone's NEON as well (one sum stays scalar at -O2). Two
+        // vectors a step, since a loop of one ran up to 1.4 times as long
+        // depending only on where it landed in the code.
+        quint32 lanes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        const uchar *const blocksEnd = slice + 32 * (fullWords / 8);
+        for (const uchar *block = slice; block != blocksEnd; block += 32) {
+            for (int lane = 0; lane < 8; ++lane)
+                lanes[lane] += qFromLittleEndian<quint32>(block + 4 * lane) / WordsPerBar;
+        }
         quint32 sum = 0;
-        for (int k = 0; k < fullWords; ++k)
-            sum += qFromLittleEndian<quint32>(slice + 4 * k) / WordsPerBar;
+        for (quint32 lane : lanes)
+            sum += lane;
+        for (const uchar *word = blocksEnd; word != slice + 4 * fullWords; word += 4)
+            sum += qFromLittleEndian<quint32>(word) / WordsPerBar;
 
         if (fullWords < WordsPerBar) {
             // The bytes end inside this slice. A short final read replaces

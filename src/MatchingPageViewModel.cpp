@@ -1,7 +1,6 @@
 #include "MatchingPageViewModel.h"
 
 #include <QDebug>
-#include <QtEndian>
 
 #include "InvariantDivisor.h"
 #include "LegacyRandom.h"
@@ -29,14 +28,9 @@ quint32 MatchingPageViewModel::seedFor(const QByteArray &data)
     if (wordCount == 0)
         return 0;
     // The recording can be tens of megabytes and this runs on the GUI
-    // thread, so the per-word division is a multiply and shifts.
+    // thread, so the per-word division is a multiply, an add and a shift.
     const InvariantDivisor divisor{quint32(wordCount)};
-    const uchar *word = reinterpret_cast<const uchar *>(data.constData());
-    const uchar *const end = word + wordCount * 4;
-    quint32 sum = 0;
-    for (; word != end; word += 4)
-        sum += divisor.divide(qFromLittleEndian<quint32>(word));
-    return sum;
+    return quint32(divisor.sumOfQuotients(reinterpret_cast<const uchar *>(data.constData()), wordCount));
 }
 
 void MatchingPageViewModel::timerEvent(QTimerEvent *)

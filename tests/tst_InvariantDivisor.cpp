@@ -15,6 +15,8 @@ private slots:
     void matchesPlainDivision_data();
     void matchesPlainDivision();
     void everySmallDivisorAtItsEdges();
+    void sumsQuotientsOfEveryWord_data();
+    void sumsQuotientsOfEveryWord();
 };
 
 namespace {
@@ -81,6 +83,41 @@ void tst_InvariantDivisor::everySmallDivisorAtItsEdges()
                                      .arg(fast.divide(dividend))));
         }
     }
+}
+
+// The sum runs four words at a time and then word by word: every count
+// around those steps, with words that make each quotient as large as it gets.
+void tst_InvariantDivisor::sumsQuotientsOfEveryWord_data()
+{
+    QTest::addColumn<quint32>("divisor");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("largest");
+
+    for (quint32 divisor : {1u, 441u, 5760000u, maxWord}) {
+        for (int count : {0, 1, 3, 4, 5, 8, 441, 1003}) {
+            QTest::addRow("%u, %d random words", divisor, count) << divisor << count << false;
+            QTest::addRow("%u, %d largest words", divisor, count) << divisor << count << true;
+        }
+    }
+}
+
+void tst_InvariantDivisor::sumsQuotientsOfEveryWord()
+{
+    QFETCH(quint32, divisor);
+    QFETCH(int, count);
+    QFETCH(bool, largest);
+
+    QByteArray bytes(4 * count, '\xff');
+    QRandomGenerator random(divisor + quint32(count));
+    quint64 expected = 0;
+    for (int i = 0; i < count; ++i) {
+        const quint32 word = largest ? maxWord : random.generate();
+        qToLittleEndian(word, bytes.data() + 4 * i);
+        expected += word / divisor;
+    }
+
+    const InvariantDivisor fast(divisor);
+    QCOMPARE(fast.sumOfQuotients(reinterpret_cast<const uchar *>(bytes.constData()), count), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_InvariantDivisor)
