@@ -33,6 +33,10 @@
         <source>Det inspelade ljudet</source>
         <translation>The recorded sound</translation>
     </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>RecordingPage</name>
