@@ -38,6 +38,7 @@ private:
     // How readily this road's user leaves a page: drawn anew on every road,
     // so that some roads reach the results and others end anywhere.
     double m_impatience = 0.1;
+    int m_roads = 0;
 };
 
 namespace {
@@ -80,8 +81,11 @@ void tst_RandomTaps::initTestCase()
 
 tst_RandomTaps::Action tst_RandomTaps::nextAction()
 {
-    // Leaving actions come at this road's own rate; among the rest, waits
-    // let recordings and analyses run their course.
+    // At the start, the user mostly starts listening. Elsewhere leaving
+    // actions come at this road's own rate, and among the rest, waits let
+    // recordings and analyses run their course.
+    if (m_road->currentPageName() == QLatin1String("startPage") && m_random.generateDouble() < 0.6)
+        return TapControl;
     if (m_random.generateDouble() < m_impatience) {
         const Action leaving[] = { Back, Escape, SwipeBack, TapControl };
         return leaving[m_random.bounded(4)];
@@ -92,14 +96,21 @@ tst_RandomTaps::Action tst_RandomTaps::nextAction()
 
 QList<QQuickItem *> tst_RandomTaps::visibleControls() const
 {
-    // The stack's own areas (its swipe and its tap guard) are not controls.
+    // The stack's own areas (its swipe and its tap guard) are not controls,
+    // and only what is in the window can be tapped.
     QList<QQuickItem *> areas;
     auto *stack = qobject_cast<QQuickItem *>(m_road->stack());
     for (QQuickItem *child : stack->childItems()) {
         for (QQuickItem *page : child->childItems())
             collectMouseAreas(page, areas);
     }
-    return areas;
+    const QRectF window(QPointF(0, 0), m_road->view()->size());
+    QList<QQuickItem *> onScreen;
+    for (QQuickItem *area : areas) {
+        if (window.contains(area->mapToScene(QPointF(area->width() / 2, area->height() / 2))))
+            onScreen << area;
+    }
+    return onScreen;
 }
 
 QString tst_RandomTaps::act(Action action)
@@ -114,8 +125,10 @@ QString tst_RandomTaps::act(Action action)
         QQuickItem *control = controls.at(m_random.bounded(controls.size()));
         const QString name = control->parentItem() ? control->parentItem()->objectName() : QString();
         m_road->clickItem(control);
-        if (name == QLatin1String("listenButton"))
-            m_impatience = m_random.generateDouble() * 0.3;
+        if (name == QLatin1String("listenButton")) {
+            m_impatience = m_random.generateDouble() * 0.25;
+            ++m_roads;
+        }
         return QStringLiteral("tap %1").arg(name.isEmpty() ? QStringLiteral("control") : name);
     }
     case TapAnywhere: {
@@ -211,7 +224,8 @@ void tst_RandomTaps::anyActionAtAnyMomentKeepsTheRoad()
     // The room that one recording in flight takes, as the soak allows.
     const double headroomMB = 3.0 * double(RecordingPageViewModel::MaxCapturedBytes) / 1048576.0;
     const double grown = ProcessMemory::watchedMB() - baseline;
-    qInfo("seed %u: actions ended on %s; memory grew by %.1f MB", seed, qPrintable(seen.join(", ")), grown);
+    qInfo("seed %u: %d roads; actions ended on %s; memory grew by %.1f MB", seed, m_roads,
+          qPrintable(seen.join(", ")), grown);
     QVERIFY2(grown <= headroomMB, qPrintable(QStringLiteral("seed %1: memory grew by %2 MB").arg(seed).arg(grown)));
 }
 
