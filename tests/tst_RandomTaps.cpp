@@ -90,8 +90,10 @@ tst_RandomTaps::Action tst_RandomTaps::nextAction()
         const Action leaving[] = { Back, Escape, SwipeBack, TapControl };
         return leaving[m_random.bounded(4)];
     }
-    const Action staying[] = { Wait, Wait, Wait, TapControl, TapAnywhere, SwipeOther };
-    return staying[m_random.bounded(6)];
+    // Past the start page every control leads back, so a tap on one is a
+    // leaving action.
+    const Action staying[] = { Wait, Wait, Wait, TapAnywhere, SwipeOther };
+    return staying[m_random.bounded(5)];
 }
 
 QList<QQuickItem *> tst_RandomTaps::visibleControls() const
