@@ -23,6 +23,8 @@ private slots:
     void cancelWhileListening();
     void keyReturnsToStart_data();
     void keyReturnsToStart();
+    void swipeGoesBackOnlyFarEnoughRightwards_data();
+    void swipeGoesBackOnlyFarEnoughRightwards();
 
 private:
     QByteArray bytesOf(const char *objectName, const char *property = "data") const;
@@ -179,6 +181,37 @@ void tst_Pages::keyReturnsToStart()
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
     QTest::keyClick(m_road->view(), Qt::Key(key));
     QVERIFY(m_road->waitForPage(QStringLiteral("startPage"), 2000));
+}
+
+void tst_Pages::swipeGoesBackOnlyFarEnoughRightwards_data()
+{
+    QTest::addColumn<qreal>("from");
+    QTest::addColumn<qreal>("to");
+    QTest::addColumn<bool>("goesBack");
+    // In shares of the window's width; a swipe may start on a button.
+    QTest::newRow("long, rightwards") << 0.1 << 0.7 << true;
+    QTest::newRow("long, from the cancel button") << 0.5 << 0.95 << true;
+    QTest::newRow("short, rightwards") << 0.1 << 0.15 << false;
+    QTest::newRow("leftwards") << 0.8 << 0.1 << false;
+}
+
+void tst_Pages::swipeGoesBackOnlyFarEnoughRightwards()
+{
+    QFETCH(qreal, from);
+    QFETCH(qreal, to);
+    QFETCH(bool, goesBack);
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
+    QVERIFY(m_road->waitUntilSettled());
+    const QSizeF size = m_road->view()->size();
+    const QQuickItem *cancel = m_road->find(QStringLiteral("cancelButton"));
+    const qreal y = from == 0.5 ? cancel->mapToScene(QPointF(0, cancel->height() / 2)).y() : size.height() * 0.4;
+    m_road->swipe(QPointF(size.width() * from, y), QPointF(size.width() * to, y));
+    QVERIFY(m_road->waitUntilSettled());
+    QCOMPARE(m_road->currentPageName(), goesBack ? QStringLiteral("startPage") : QStringLiteral("recordingPage"));
+    // A page that stays is back in its place, alone in sight.
+    QCOMPARE(m_road->currentPage()->x(), 0.0);
+    QCOMPARE(m_road->pageAt(0)->isVisible(), goesBack);
 }
 
 QTEST_MAIN(tst_Pages)
