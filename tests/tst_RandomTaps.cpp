@@ -118,7 +118,10 @@ QList<QQuickItem *> tst_RandomTaps::visibleControls() const
 QString tst_RandomTaps::act(Action action)
 {
     const QSizeF size = m_road->view()->size();
-    auto at = [&](double x, double y) { return QPointF(x * size.width(), y * size.height()); };
+    // Shares of the window, kept off its far edges, which are outside it.
+    auto at = [&](double x, double y) {
+        return QPointF(qMin(x, 0.99) * size.width(), qMin(y, 0.99) * size.height());
+    };
     switch (action) {
     case TapControl: {
         const QList<QQuickItem *> controls = visibleControls();
