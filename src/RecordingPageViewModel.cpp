@@ -29,6 +29,9 @@ RecordingPageViewModel::RecordingPageViewModel()
 
 RecordingPageViewModel::~RecordingPageViewModel()
 {
+    // The sound plugin runs the event loop while the input goes; a parent
+    // whose deferred deletion comes up in there must not delete this again.
+    setParent(nullptr);
     qDebug("Stopping recording");
     m_audioInput.stop();
 }

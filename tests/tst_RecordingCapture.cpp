@@ -1,4 +1,5 @@
 #include <QAudioDeviceInfo>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimerEvent>
@@ -17,6 +18,7 @@ private slots:
     void initTestCase();
     void keepsFedSamplesAndEarlierSnapshots();
     void stopsAtLimit();
+    void goesOnceWhenItsParentGoesMeanwhile();
 
 private:
     PulseServer m_server;
@@ -143,6 +145,24 @@ void tst_RecordingCapture::stopsAtLimit()
     QTimerEvent tick(0);
     QCoreApplication::sendEvent(&model, &tick);
     QCOMPARE(ticked.count(), 1);
+}
+
+// The sound plugin runs the event loop while a capturing input goes. When
+// the recording is deleted later and so is its parent, as a page and its
+// view model are, the parent's turn may come inside the recording's own
+// destruction.
+void tst_RecordingCapture::goesOnceWhenItsParentGoesMeanwhile()
+{
+    QPointer<QObject> parent = new QObject;
+    QPointer<RecordingPageViewModel> recording = new RecordingPageViewModel;
+    recording->setParent(parent);
+    QSignalSpy notified(recording.data(), &RecordingPageViewModel::dataChanged);
+    QVERIFY(notified.wait(3000));
+
+    recording->deleteLater();
+    parent->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(recording.isNull() && parent.isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_RecordingCapture)
