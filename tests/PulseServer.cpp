@@ -15,7 +15,43 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
+
+namespace {
+
+// Opens the microphone's pipe for writes that never wait for long: a server
+// that nobody records from stops reading, so a full pipe must not keep a
+// feeder from seeing that it is told to stop.
+int openMicrophone(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) < 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Writes all the bytes, unless told to stop or the reader is gone.
+bool writeAll(int fd, const char *next, qint64 left, const std::atomic<bool> &stop)
+{
+    while (left > 0 && !stop) {
+        pollfd writable{fd, POLLOUT, 0};
+        if (::poll(&writable, 1, 20) <= 0)
+            continue;
+        const ssize_t n = ::write(fd, next, size_t(left));
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n <= 0)
+            return false;
+        next += n;
+        left -= n;
+    }
+    return left == 0;
+}
+
+} // namespace
 
 PulseServer::PulseServer()
     : m_folder(qEnvironmentVariable("SONVIK_TEST_SOUND_SERVER", m_dir.path()))
@@ -31,7 +67,7 @@ PulseServer::~PulseServer()
             m_process.kill();
         m_process.waitForFinished(5000);
     }
-    // With the reader gone a blocked write fails with EPIPE, so this returns.
+    // The feeder sees the stop within moments, even with the pipe full.
     stopFeeding();
 }
 
@@ -183,20 +219,10 @@ void PulseServer::feed(const QByteArray &bytes)
     std::signal(SIGPIPE, SIG_IGN);
     const QByteArray path = QFile::encodeName(filePath(QStringLiteral("mic")));
     m_feeder = std::thread([this, path, bytes] {
-        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+        const int fd = openMicrophone(path);
         if (fd < 0)
             return;
-        const char *next = bytes.constData();
-        qint64 left = bytes.size();
-        while (left > 0 && !m_stopFeeding) {
-            const ssize_t n = ::write(fd, next, size_t(left));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            next += n;
-            left -= n;
-        }
+        writeAll(fd, bytes.constData(), bytes.size(), m_stopFeeding);
         ::close(fd);
     });
 }
@@ -209,8 +235,10 @@ void PulseServer::play(const QByteArray &loop)
     const QByteArray path = QFile::encodeName(filePath(QStringLiteral("mic")));
     m_playing = true;
     m_feeder = std::thread([this, path, loop] {
-        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
-        if (fd < 0 || loop.isEmpty())
+        if (loop.isEmpty())
+            return;
+        const int fd = openMicrophone(path);
+        if (fd < 0)
             return;
         // The pipe source passes on whatever it reads at once, so the pace
         // is ours: 10 ms at a time, never more than 20 ms ahead of the clock.
@@ -227,12 +255,9 @@ void PulseServer::play(const QByteArray &loop)
             }
             const int at = int(written % loop.size());
             const int n = qMin(chunk, loop.size() - at);
-            const ssize_t w = ::write(fd, loop.constData() + at, size_t(n));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
+            if (!writeAll(fd, loop.constData() + at, n, m_stopFeeding))
                 break;
-            written += w;
+            written += n;
         }
         ::close(fd);
     });
