@@ -10,12 +10,53 @@
 #include <chrono>
 #include <cmath>
 
+#include <pulse/pulseaudio.h>
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
-PulseServer::PulseServer() = default;
+namespace {
+
+// Opens the microphone's pipe for writes that never wait for long: a server
+// that nobody records from stops reading, so a full pipe must not keep a
+// feeder from seeing that it is told to stop.
+int openMicrophone(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) < 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Writes all the bytes, unless told to stop or the reader is gone.
+bool writeAll(int fd, const char *next, qint64 left, const std::atomic<bool> &stop)
+{
+    while (left > 0 && !stop) {
+        pollfd writable{fd, POLLOUT, 0};
+        if (::poll(&writable, 1, 20) <= 0)
+            continue;
+        const ssize_t n = ::write(fd, next, size_t(left));
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n <= 0)
+            return false;
+        next += n;
+        left -= n;
+    }
+    return left == 0;
+}
+
+} // namespace
+
+PulseServer::PulseServer()
+    : m_folder(qEnvironmentVariable("SONVIK_TEST_SOUND_SERVER", m_dir.path()))
+{
+}
 
 PulseServer::~PulseServer()
 {
@@ -26,7 +67,7 @@ PulseServer::~PulseServer()
             m_process.kill();
         m_process.waitForFinished(5000);
     }
-    // With the reader gone a blocked write fails with EPIPE, so this returns.
+    // The feeder sees the stop within moments, even with the pipe full.
     stopFeeding();
 }
 
@@ -35,39 +76,51 @@ QString PulseServer::errorString() const
     return m_error;
 }
 
+QString PulseServer::filePath(const QString &name) const
+{
+    return m_folder + QLatin1Char('/') + name;
+}
+
 QString PulseServer::address() const
 {
-    return QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("native"));
+    return QStringLiteral("unix:") + filePath(QStringLiteral("native"));
 }
 
 bool PulseServer::start()
 {
+    const QString socket = filePath(QStringLiteral("native"));
+    if (m_folder != m_dir.path()) {
+        if (QFileInfo::exists(socket))
+            return true;
+        m_error = QStringLiteral("no sound server socket at ") + socket;
+        return false;
+    }
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary directory: ") + m_dir.errorString();
         return false;
     }
-    const QString socket = m_dir.filePath(QStringLiteral("native"));
-    const QString script = m_dir.filePath(QStringLiteral("server.pa"));
+    const QString script = filePath(QStringLiteral("server.pa"));
     QFile file(script);
     if (!file.open(QIODevice::WriteOnly)) {
         m_error = file.errorString();
         return false;
     }
     // The pipe source comes first: once the socket exists, so does the pipe.
+    // script/emulate writes the same script for the server it starts.
     file.write(QStringLiteral(
                    "load-module module-pipe-source source_name=mic file=%1 "
                    "format=s16le rate=44100 channels=1\n"
                    "load-module module-native-protocol-unix auth-anonymous=1 socket=%2\n"
                    "set-default-source mic\n")
-                   .arg(m_dir.filePath(QStringLiteral("mic")), socket)
+                   .arg(filePath(QStringLiteral("mic")), socket)
                    .toUtf8());
     file.close();
 
     // The server keeps its state under HOME and the XDG folders; as root it
     // only warns, in user mode, as long as nothing points it at /root.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString runtime = m_dir.filePath(QStringLiteral("runtime"));
-    const QString home = m_dir.filePath(QStringLiteral("home"));
+    const QString runtime = filePath(QStringLiteral("runtime"));
+    const QString home = filePath(QStringLiteral("home"));
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir().mkpath(home);
@@ -101,18 +154,61 @@ bool PulseServer::start()
     return true;
 }
 
+namespace {
+
+struct SourceOutputCount
+{
+    int count = 0;
+    bool done = false;
+    bool failed = false;
+};
+
+void countSourceOutput(pa_context *, const pa_source_output_info *info, int last, void *data)
+{
+    auto *result = static_cast<SourceOutputCount *>(data);
+    if (last < 0)
+        result->failed = true;
+    if (last)
+        result->done = true;
+    else if (info)
+        ++result->count;
+}
+
+} // namespace
+
 int PulseServer::recordingClients() const
 {
-    QProcess pactl;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PULSE_SERVER"), address());
-    pactl.setProcessEnvironment(env);
-    pactl.start(QStringLiteral("pactl"),
-                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")});
-    if (!pactl.waitForFinished(5000) || pactl.exitStatus() != QProcess::NormalExit
-        || pactl.exitCode() != 0)
-        return -1;
-    return pactl.readAllStandardOutput().count('\n');
+    // Asked over the server's own protocol, not through a program, so that the
+    // question starts no process.
+    pa_mainloop *loop = pa_mainloop_new();
+    pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "tests");
+    const QByteArray server = address().toUtf8();
+    SourceOutputCount result;
+    pa_operation *listing = nullptr;
+    if (pa_context_connect(context, server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0) {
+        const QDeadlineTimer deadline(5000);
+        while (!result.done && !deadline.hasExpired()) {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (!PA_CONTEXT_IS_GOOD(state))
+                break;
+            if (state == PA_CONTEXT_READY && !listing)
+                listing = pa_context_get_source_output_info_list(context, countSourceOutput, &result);
+            // Wakes up now and then, so that a server that stops answering
+            // cannot hold the test past its deadline.
+            if (pa_mainloop_prepare(loop, 50000) < 0 || pa_mainloop_poll(loop) < 0
+                || pa_mainloop_dispatch(loop) < 0)
+                break;
+        }
+    }
+    if (listing) {
+        if (pa_operation_get_state(listing) == PA_OPERATION_RUNNING)
+            pa_operation_cancel(listing);
+        pa_operation_unref(listing);
+    }
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    pa_mainloop_free(loop);
+    return result.done && !result.failed ? result.count : -1;
 }
 
 void PulseServer::feed(const QByteArray &bytes)
@@ -121,22 +217,12 @@ void PulseServer::feed(const QByteArray &bytes)
     m_stopFeeding = false;
     // A write to a pipe whose reader is gone must fail, not kill the test.
     std::signal(SIGPIPE, SIG_IGN);
-    const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral("mic")));
+    const QByteArray path = QFile::encodeName(filePath(QStringLiteral("mic")));
     m_feeder = std::thread([this, path, bytes] {
-        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+        const int fd = openMicrophone(path);
         if (fd < 0)
             return;
-        const char *next = bytes.constData();
-        qint64 left = bytes.size();
-        while (left > 0 && !m_stopFeeding) {
-            const ssize_t n = ::write(fd, next, size_t(left));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            next += n;
-            left -= n;
-        }
+        writeAll(fd, bytes.constData(), bytes.size(), m_stopFeeding);
         ::close(fd);
     });
 }
@@ -146,11 +232,13 @@ void PulseServer::play(const QByteArray &loop)
     stopFeeding();
     m_stopFeeding = false;
     std::signal(SIGPIPE, SIG_IGN);
-    const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral("mic")));
+    const QByteArray path = QFile::encodeName(filePath(QStringLiteral("mic")));
     m_playing = true;
     m_feeder = std::thread([this, path, loop] {
-        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
-        if (fd < 0 || loop.isEmpty())
+        if (loop.isEmpty())
+            return;
+        const int fd = openMicrophone(path);
+        if (fd < 0)
             return;
         // The pipe source passes on whatever it reads at once, so the pace
         // is ours: 10 ms at a time, never more than 20 ms ahead of the clock.
@@ -167,12 +255,9 @@ void PulseServer::play(const QByteArray &loop)
             }
             const int at = int(written % loop.size());
             const int n = qMin(chunk, loop.size() - at);
-            const ssize_t w = ::write(fd, loop.constData() + at, size_t(n));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
+            if (!writeAll(fd, loop.constData() + at, n, m_stopFeeding))
                 break;
-            written += w;
+            written += n;
         }
         ::close(fd);
     });

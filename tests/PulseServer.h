@@ -12,14 +12,18 @@
 // that plays whatever feed() writes into its pipe (signed 16-bit little-endian,
 // 44100 Hz, mono). Everything it needs lives in its own temporary directory,
 // so it neither finds nor disturbs a server of the user's session.
+//
+// When SONVIK_TEST_SOUND_SERVER names a folder, a server made the same way
+// already runs there (script/emulate starts one outside the emulation, where
+// a test may not start processes), and start() only checks for its socket.
 class PulseServer
 {
 public:
     PulseServer();
     ~PulseServer();
 
-    // Starts the server and waits for its socket; on failure errorString()
-    // says why.
+    // Starts the server (or finds the one already running) and waits for its
+    // socket; on failure errorString() says why.
     bool start();
     QString errorString() const;
 
@@ -45,8 +49,10 @@ public:
 
 private:
     void stopFeeding();
+    QString filePath(const QString &name) const;
 
     QTemporaryDir m_dir;
+    QString m_folder; // m_dir, or the running server's folder
     QProcess m_process;
     QString m_error;
     std::thread m_feeder;
