@@ -231,6 +231,12 @@ void tst_RandomTaps::anyActionAtAnyMomentKeepsTheRoad()
     const double grown = ProcessMemory::watchedMB() - baseline;
     qInfo("seed %u: %d roads; actions ended on %s; memory grew by %.1f MB", seed, m_roads,
           qPrintable(seen.join(", ")), grown);
+    // Under emulation the emulator's translated code counts as this
+    // process's memory too, and grows with every new way through the pages.
+    if (qEnvironmentVariableIsSet("SONVIK_TEST_EMULATED")) {
+        qInfo("emulated: memory not bounded");
+        return;
+    }
     QVERIFY2(grown <= headroomMB, qPrintable(QStringLiteral("seed %1: memory grew by %2 MB").arg(seed).arg(grown)));
 }
 
