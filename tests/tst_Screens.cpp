@@ -21,6 +21,7 @@ private slots:
     void everyTextFits_data();
     void everyTextFits();
     void phonesShowTheSameShares();
+    void swipedPageShowsTheOneBeneath();
     void phoneThemeGivesTheRatio();
 
 private:
@@ -245,6 +246,31 @@ void tst_Screens::phonesShowTheSameShares()
         const auto [lowest, highest] = std::minmax_element(shares.cbegin(), shares.cend());
         QVERIFY2(*highest <= *lowest * 1.1, qPrintable(QStringLiteral("%1 to %2").arg(*lowest).arg(*highest)));
     }
+}
+
+void tst_Screens::swipedPageShowsTheOneBeneath()
+{
+    m_road.reset(new RoadDriver(MainPage));
+    QVERIFY(m_road->load());
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
+    QVERIFY(m_road->waitUntilSettled());
+
+    // Half way across, the finger still down: the two pages lie side by side.
+    QQuickView *view = m_road->view();
+    const int y = view->height() / 2;
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(20, y));
+    for (int x = 40; x <= view->width() / 2; x += 20)
+        QTest::mouseMove(view, QPoint(x, y), 10);
+    QQuickItem *top = m_road->currentPage();
+    QQuickItem *beneath = m_road->pageAt(0);
+    QVERIFY(top->x() > 0);
+    QVERIFY(beneath->isVisible());
+    QCOMPARE(beneath->x(), top->x() - view->width());
+    screenshot(QStringLiteral("swiping"));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() / 2, y), 10);
+    QVERIFY(m_road->waitUntilSettled());
+    QCOMPARE(m_road->currentPageName(), QStringLiteral("startPage"));
 }
 
 void tst_Screens::phoneThemeGivesTheRatio()
