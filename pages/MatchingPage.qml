@@ -1,12 +1,13 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 import Vellorin 1.0
-import "."
 
 // Waits for the analysis while it is the current page, sweeping a highlight
 // over the recorded sound meanwhile; leaving it ends the analysis at once.
-Page {
+RoadPage {
     id: page
     objectName: "matchingPage"
+    phase: "analysing"
     property var recorded
 
     Loader {
@@ -27,57 +28,54 @@ Page {
     PageHeader {
         id: header
         title: qsTr("Analyserar")
-        //: %n is the number of tools in the catalogue
-        description: qsTr("Jämför ljudet med %n verktyg", "", 61)
     }
 
-    AudioDataVisualizer {
-        id: graph
-        objectName: "matchingGraph"
-        anchors {
-            left: parent.left
-            right: parent.right
-            margins: Theme.paddingLarge
-        }
-        readonly property real bandTop: header.y + header.height + Theme.paddingLarge
-        readonly property real bandBottom: cancel.y - Theme.paddingLarge - busy.height - 2 * Theme.paddingLarge
-        height: page.heightBetween(Theme.scaled(260), bandTop, bandBottom)
-        y: page.yBetween(height, bandTop, bandBottom)
-        color: Theme.secondary
-        highlightColor: Theme.accent
-        data: page.recorded
-        length: 12
-        Accessible.role: Accessible.Graphic
-        Accessible.name: qsTr("Det inspelade ljudet")
+    Column {
+        width: parent.width
+        y: Math.max(header.height, (parent.height - height) / 2)
+        spacing: Theme.paddingLarge
 
-        NumberAnimation on offset {
-            from: -12
-            to: 100
-            duration: 1400
-            loops: Animation.Infinite
-            running: page.visible
-        }
-    }
+        AudioDataVisualizer {
+            id: graph
+            objectName: "matchingGraph"
+            x: Theme.horizontalPageMargin
+            width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
+            height: Math.max(0, Math.min(3 * Theme.itemSizeHuge,
+                                         page.height - header.height - busy.height
+                                         - note.height - 3 * Theme.paddingLarge))
+            color: Theme.secondaryColor
+            highlightColor: Theme.highlightColor
+            data: page.recorded
+            length: 12
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Det inspelade ljudet")
 
-    BusyIndicator {
-        id: busy
-        anchors {
-            top: graph.bottom
-            topMargin: Theme.paddingLarge
-            horizontalCenter: parent.horizontalCenter
+            NumberAnimation on offset {
+                from: -12
+                to: 100
+                duration: 1400
+                loops: Animation.Infinite
+                running: page.status === PageStatus.Active && Qt.application.active
+            }
         }
-        running: true
-    }
 
-    ActionButton {
-        id: cancel
-        objectName: "cancelButton"
-        anchors {
-            bottom: parent.bottom
-            bottomMargin: Theme.paddingLarge * 2
-            horizontalCenter: parent.horizontalCenter
+        BusyIndicator {
+            id: busy
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: BusyIndicatorSize.Large
+            running: page.status === PageStatus.Active && Qt.application.active
         }
-        text: qsTr("Avbryt")
-        onClicked: page.back()
+
+        Label {
+            id: note
+            x: Theme.horizontalPageMargin
+            width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
+            //: %n is the number of tools in the catalogue
+            text: qsTr("Jämför ljudet med %n verktyg", "", 61)
+            color: Theme.highlightColor
+            font.pixelSize: Theme.fontSizeMedium
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
     }
 }

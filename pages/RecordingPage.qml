@@ -1,16 +1,22 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 import Vellorin 1.0
-import "."
 
 // Listens while it is the current page: leaving it ends the recording at
-// once, not when its slide out ends.
-Page {
+// once. A recording that heard nothing is not analysed: matches drawn from
+// silence would be a failure shown as a result.
+RoadPage {
     id: page
     objectName: "recordingPage"
-    property bool heardSomething: false
-    property bool heardNothing: false
-    property string progress: "."
+    phase: "listening"
     readonly property QtObject recording: recorder.item
+    // The recording is long enough on its third second.
+    readonly property int secondsLeft: Math.max(0, 3 - ticks)
+    property int ticks: 0
+    property bool bytesArrived: false
+    // Measured once a second by the recording itself, on the newest sound.
+    property bool quiet: false
+    property bool heardSound: false
 
     Loader {
         id: recorder
@@ -20,14 +26,19 @@ Page {
                 id: recording
                 objectName: "recording"
                 onProgressChanged: {
-                    page.progress = recording.progress
-                    // After a whole second without a single notify, nothing is coming in.
-                    page.heardNothing = !page.heardSomething
+                    page.ticks += 1
+                    page.quiet = recording.silent
+                    if (!recording.silent)
+                        page.heardSound = true
                 }
                 // Repeats every second once the recording is long enough, so
                 // a move the stack refused now is tried again on the next.
-                onRecordingCompleted: page.moveOn(Qt.resolvedUrl("MatchingPage.qml"),
-                                                  { "recorded": recording.data })
+                onRecordingCompleted: {
+                    if (page.heardSound)
+                        page.moveOn(Qt.resolvedUrl("MatchingPage.qml"), { "recorded": recording.data })
+                    else
+                        page.moveOn(Qt.resolvedUrl("ResultPage.qml"), { "heardNothing": true })
+                }
             }
         }
         // Only the first notify matters here, so the handler goes with it.
@@ -35,34 +46,65 @@ Page {
     }
 
     function heard() {
-        heardSomething = true
+        bytesArrived = true
         if (recording)
             recording.dataChanged.disconnect(heard)
     }
 
     PageHeader {
         id: header
-        //: %1 is one to three dots, one more every second
-        title: qsTr("Lyssnar%1").arg(page.progress)
+        title: qsTr("Lyssnar")
         description: qsTr("Håll telefonen stilla")
     }
 
-    AudioDataVisualizer {
-        id: graph
-        anchors {
-            left: parent.left
-            right: parent.right
-            margins: Theme.paddingLarge
+    Column {
+        id: content
+        width: parent.width
+        y: Math.max(header.height, (parent.height - height) / 2)
+        spacing: Theme.paddingLarge
+
+        AudioDataVisualizer {
+            id: graph
+            objectName: "liveGraph"
+            x: Theme.horizontalPageMargin
+            width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
+            // As high as the room below the header allows, at most a third of a phone's screen.
+            height: Math.max(0, Math.min(3 * Theme.itemSizeHuge,
+                                         page.height - header.height - progress.height
+                                         - hint.height - 3 * Theme.paddingLarge))
+            color: Theme.primaryColor
+            highlightColor: Theme.highlightColor
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Ljudet som hörs")
         }
-        readonly property real bandTop: header.y + header.height + Theme.paddingLarge
-        readonly property real bandBottom: cancel.y - Theme.paddingLarge - hint.height - 2 * Theme.paddingLarge
-        height: page.heightBetween(Theme.scaled(260), bandTop, bandBottom)
-        y: page.yBetween(height, bandTop, bandBottom)
-        color: Theme.primary
-        highlightColor: Theme.accent
-        objectName: "liveGraph"
-        Accessible.role: Accessible.Graphic
-        Accessible.name: qsTr("Ljudet som hörs")
+
+        ProgressBar {
+            id: progress
+            objectName: "timeLeft"
+            width: parent.width
+            minimumValue: 0
+            maximumValue: 3
+            value: 3 - page.secondsLeft
+            //: %n is the number of seconds the recording still needs
+            label: qsTr("%n s kvar", "", page.secondsLeft)
+            Behavior on value { NumberAnimation { duration: 1000 } }
+        }
+
+        Label {
+            id: hint
+            objectName: "noSoundHint"
+            x: Theme.horizontalPageMargin
+            width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
+            opacity: text.length > 0 ? 1 : 0
+            text: page.ticks < 1 ? ""
+                  : !page.bytesArrived ? qsTr("Mikrofonen är inte tillgänglig")
+                  : page.quiet ? qsTr("Hör inget – är mikrofonen på?")
+                  : ""
+            color: Theme.highlightColor
+            font.pixelSize: Theme.fontSizeMedium
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
     }
 
     // Every read of `data` hands the script engine a snapshot of the whole
@@ -74,39 +116,10 @@ Page {
         objectName: "graphFeed"
         interval: 50
         repeat: true
-        running: page.heardSomething && page.recording !== null
+        running: page.bytesArrived && page.recording !== null
         onTriggered: {
             gc()
             graph.data = page.recording.data
         }
-    }
-
-    Text {
-        id: hint
-        anchors {
-            top: graph.bottom
-            topMargin: Theme.paddingLarge
-            horizontalCenter: parent.horizontalCenter
-        }
-        width: Math.min(implicitWidth, page.width - 2 * Theme.paddingLarge)
-        objectName: "noSoundHint"
-        visible: page.heardNothing
-        text: qsTr("Hör inget – är mikrofonen på?")
-        color: Theme.secondary
-        font.pixelSize: Theme.fontSmall
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-    }
-
-    ActionButton {
-        id: cancel
-        objectName: "cancelButton"
-        anchors {
-            bottom: parent.bottom
-            bottomMargin: Theme.paddingLarge * 2
-            horizontalCenter: parent.horizontalCenter
-        }
-        text: qsTr("Avbryt")
-        onClicked: page.back()
     }
 }

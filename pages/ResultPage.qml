@@ -1,78 +1,65 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 import Vellorin 1.0
-import "."
+import "Catalogue.js" as Catalogue
 
-Page {
+// The matches, best first; a tap opens one. A recording that heard nothing
+// draws no matches at all.
+RoadPage {
     id: page
     objectName: "resultPage"
+    phase: heardNothing ? "nothing" : "result"
     property var recorded
+    property bool heardNothing: false
+    readonly property QtObject result: drawing.item
+    readonly property bool isEmpty: heardNothing || (result !== null && result.isEmpty)
+    // The best match as plain values, for the cover.
+    readonly property var best: result && !result.isEmpty ? Catalogue.summary(result.results[0]) : null
 
-    ResultPageViewModel {
-        id: result
-        objectName: "resultModel"
-        data: page.recorded
+    Loader {
+        id: drawing
+        active: !page.heardNothing
+        sourceComponent: Component {
+            ResultPageViewModel {
+                objectName: "resultModel"
+                data: page.recorded
+            }
+        }
     }
 
-    ListView {
+    SilicaListView {
         id: list
         objectName: "resultList"
-        anchors {
-            top: parent.top
-            left: parent.left
-            right: parent.right
-            bottom: againButton.top
-            bottomMargin: Theme.paddingMedium
-        }
-        clip: true
-        spacing: Theme.paddingMedium
-        model: result.results
+        anchors.fill: parent
+        model: page.result ? page.result.results : []
 
         header: PageHeader {
             title: qsTr("Resultat")
-            description: result.isEmpty ? "" : qsTr("Bästa träffen först")
-            bottomPadding: Theme.paddingMedium
+            description: page.isEmpty ? "" : qsTr("Bästa träffen först")
         }
-        delegate: ResultCard {
-            width: list.width
-            row: modelData
+
+        PullDownMenu {
+            MenuItem {
+                objectName: "againItem"
+                text: qsTr("Lyssna igen")
+                onClicked: page.moveOn(Qt.resolvedUrl("RecordingPage.qml"))
+            }
+        }
+
+        delegate: ResultItem {
+            match: Catalogue.summary(modelData)
             recorded: page.recorded
+            onClicked: pageStack.push(Qt.resolvedUrl("DetailPage.qml"),
+                                      { "match": match, "recorded": page.recorded, "best": page.best })
         }
-    }
 
-    Column {
-        anchors.centerIn: parent
-        width: parent.width - 2 * Theme.paddingLarge
-        objectName: "emptyNote"
-        visible: result.isEmpty
-        spacing: Theme.paddingMedium
+        ViewPlaceholder {
+            objectName: "emptyNote"
+            enabled: page.isEmpty
+            text: page.heardNothing ? qsTr("Inget ljud hördes") : qsTr("Inget verktyg känns igen")
+            hintText: qsTr("Gå närmare ljudet och dra ned för att lyssna igen")
+        }
 
-        Text {
-            width: parent.width
-            text: qsTr("Inget verktyg känns igen")
-            color: Theme.primary
-            font.pixelSize: Theme.fontLarge
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-        }
-        Text {
-            width: parent.width
-            text: qsTr("Gå närmare ljudet och försök igen.")
-            color: Theme.secondary
-            font.pixelSize: Theme.fontSmall
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-        }
-    }
-
-    ActionButton {
-        id: againButton
-        objectName: "againButton"
-        anchors {
-            bottom: parent.bottom
-            bottomMargin: Theme.paddingLarge
-            horizontalCenter: parent.horizontalCenter
-        }
-        text: qsTr("Lyssna igen")
-        onClicked: page.back()
+        VerticalScrollDecorator {}
     }
 }

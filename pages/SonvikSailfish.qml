@@ -1,27 +1,28 @@
 import QtQuick 2.6
-import "."
+import Sailfish.Silica 1.0
 
-// Start, listen, analyse, show the matches; back returns to the start.
-Rectangle {
+// Start, listen, analyse, show the matches. Back (the swipe, or Escape on a
+// desktop) leads home; the cover tells where the user is and starts anew.
+ApplicationWindow {
     id: window
-    width: 540
-    height: 960
-    color: Theme.background
-
-    Binding {
-        target: Theme
-        property: "windowShortSide"
-        value: Math.min(window.width, window.height)
+    objectName: "window"
+    allowedOrientations: Orientation.Portrait
+    initialPage: Component { StartPage {} }
+    cover: Component {
+        CoverPage {
+            page: window.pageStack.currentPage
+            onListen: window.listen()
+        }
     }
 
-    PageStack {
-        id: stack
-        objectName: "stack"
-        anchors.fill: parent
-        focus: true
-        initialItem: Qt.resolvedUrl("StartPage.qml")
-
-        Keys.onBackPressed: if (depth > 1) pop(null)
-        Keys.onEscapePressed: if (depth > 1) pop(null)
+    // A new identification from wherever the user is, mid-transition too:
+    // everything above the start page goes at once.
+    function listen() {
+        pageStack.completeAnimation()
+        // What the last identification left to the script engine (its
+        // recording above all) goes before the next one begins.
+        gc()
+        pageStack.replaceAbove(pageStack.find(function(page) { return page.phase === "ready" }),
+                               Qt.resolvedUrl("RecordingPage.qml"), {}, PageStackAction.Immediate)
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick 2.6
-import "."
+import Sailfish.Silica 1.0
 
-Page {
+RoadPage {
     id: page
     objectName: "startPage"
+    phase: "ready"
+    backNavigation: false
 
     PageHeader {
         id: header
@@ -13,30 +15,35 @@ Page {
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        // Centred, but never under the header on a wide, low window.
-        y: Math.max(header.y + header.height + Theme.paddingLarge, (parent.height - height) / 2)
+        width: parent.width - 2 * Theme.horizontalPageMargin
+        // Centred, but never under the header in a low window.
+        y: Math.max(header.height, (parent.height - height) / 2)
         spacing: Theme.paddingLarge
 
-        // The one thing to do on this page.
-        ListenButton {
+        IconButton {
             objectName: "listenButton"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Theme.itemSizeHuge
+            height: width
+            icon.source: "image://theme/icon-m-mic"
+            icon.width: Theme.iconSizeExtraLarge
+            icon.height: Theme.iconSizeExtraLarge
+            Accessible.name: qsTr("Lyssna")
             onClicked: {
-                if (!page.isCurrent)
+                if (page.status !== PageStatus.Active || pageStack.busy)
                     return
                 // What the last identification's pages left to the script
                 // engine (its recording above all) goes before the next one.
                 gc()
-                page.stack.push(Qt.resolvedUrl("RecordingPage.qml"))
+                pageStack.push(Qt.resolvedUrl("RecordingPage.qml"))
             }
         }
 
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(Theme.scaled(420), page.width - 2 * Theme.paddingLarge)
+        Label {
+            width: parent.width
             text: qsTr("Håll telefonen nära verktyget och tryck för att lyssna.")
-            color: Theme.secondary
-            font.pixelSize: Theme.fontSmall
+            color: Theme.secondaryHighlightColor
+            font.pixelSize: Theme.fontSizeMedium
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }

@@ -1,0 +1,86 @@
+import QtQuick 2.6
+import Sailfish.Silica 1.0
+import Vellorin 1.0
+import "Catalogue.js" as Catalogue
+
+// One match in the list: the tool's photo with its type icon, its name, what
+// it is, the material, the match, its description and the matched stretch
+// of the sound.
+ListItem {
+    id: item
+    property var match
+    property var recorded
+
+    contentHeight: Math.max(photo.height, texts.height) + 2 * Theme.paddingMedium
+    Accessible.name: Catalogue.name(match)
+
+    ToolPhoto {
+        id: photo
+        x: Theme.horizontalPageMargin
+        y: Theme.paddingMedium
+        width: Theme.itemSizeExtraLarge
+        match: item.match
+    }
+
+    Column {
+        id: texts
+        anchors {
+            left: photo.right
+            leftMargin: Theme.paddingLarge
+            right: parent.right
+            rightMargin: Theme.horizontalPageMargin
+        }
+        y: Theme.paddingMedium
+        spacing: Theme.paddingSmall
+
+        Item {
+            width: parent.width
+            height: Math.max(nameLabel.height, matchLabel.height)
+
+            Label {
+                id: nameLabel
+                objectName: "toolName"
+                anchors { left: parent.left; right: matchLabel.left; rightMargin: Theme.paddingMedium }
+                text: Catalogue.name(item.match)
+                color: item.highlighted ? Theme.highlightColor : Theme.primaryColor
+                wrapMode: Text.Wrap
+            }
+            Label {
+                id: matchLabel
+                anchors.right: parent.right
+                //: How well the sound matches, in percent
+                text: qsTr("%1 %").arg(item.match.match)
+                color: Theme.highlightColor
+                font.pixelSize: Theme.fontSizeLarge
+            }
+        }
+        Label {
+            width: parent.width
+            text: Catalogue.words([item.match.type, item.match.power, item.match.color], " · ")
+            color: item.highlighted ? Theme.secondaryHighlightColor : Theme.secondaryColor
+            font.pixelSize: Theme.fontSizeSmall
+            wrapMode: Text.Wrap
+        }
+        Label {
+            width: parent.width
+            //: %1 is the material that the tool works on
+            text: qsTr("på %1").arg(Catalogue.word(item.match.material))
+            color: Theme.secondaryHighlightColor
+            font.pixelSize: Theme.fontSizeSmall
+            wrapMode: Text.Wrap
+        }
+        AudioDataVisualizer {
+            objectName: "rowGraph"
+            width: parent.width
+            height: Theme.paddingLarge * 2
+            color: Theme.secondaryColor
+            highlightColor: Theme.highlightColor
+            gaps: 2
+            data: item.recorded
+            offset: item.match.offset
+            length: item.match.match
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Det inspelade ljudet")
+        }
+    }
+}

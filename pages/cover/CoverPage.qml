@@ -1,0 +1,75 @@
+import QtQuick 2.6
+import Sailfish.Silica 1.0
+import "../Catalogue.js" as Catalogue
+
+// Where the user is, seen from the home screen: ready, listening with the
+// time left, analysing, the best match or none. Still pictures only: a
+// cover runs no animation.
+CoverBackground {
+    id: cover
+    objectName: "coverPage"
+    // The current page of the road.
+    property Item page
+    readonly property string phase: page && page.phase ? page.phase : "ready"
+    readonly property var best: phase === "result" && page.best ? page.best : null
+    signal listen
+
+    Column {
+        anchors {
+            left: parent.left
+            right: parent.right
+            margins: Theme.paddingLarge
+            verticalCenter: parent.verticalCenter
+            verticalCenterOffset: -Theme.paddingLarge
+        }
+        spacing: Theme.paddingSmall
+
+        Label {
+            objectName: "coverTitle"
+            width: parent.width
+            text: cover.phase === "listening" ? qsTr("Lyssnar")
+                  : cover.phase === "analysing" ? qsTr("Analyserar")
+                  : cover.best ? qsTr("%1 %").arg(cover.best.match)
+                  : cover.phase === "result" ? qsTr("Ingen träff")
+                  : cover.phase === "nothing" ? qsTr("Inget ljud hördes")
+                  : "Sonvik"
+            color: cover.best ? Theme.highlightColor : Theme.primaryColor
+            font.pixelSize: cover.best ? Theme.fontSizeHuge : Theme.fontSizeLarge
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Label {
+            objectName: "coverDetail"
+            width: parent.width
+            text: cover.phase === "listening" ? qsTr("%n s kvar", "", cover.page.secondsLeft)
+                  : cover.best ? Catalogue.name(cover.best)
+                  : cover.phase === "ready" ? qsTr("Redo att lyssna")
+                  : ""
+            visible: text.length > 0
+            color: Theme.secondaryColor
+            font.pixelSize: Theme.fontSizeSmall
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+        }
+        Label {
+            width: parent.width
+            //: %1 is the material that the tool works on
+            text: cover.best ? qsTr("på %1").arg(Catalogue.word(cover.best.material)) : ""
+            visible: text.length > 0
+            color: Theme.secondaryColor
+            font.pixelSize: Theme.fontSizeExtraSmall
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+    }
+
+    CoverActionList {
+        CoverAction {
+            objectName: "coverListen"
+            iconSource: "image://theme/icon-m-mic"
+            onTriggered: cover.listen()
+        }
+    }
+}
