@@ -46,13 +46,13 @@ QQuickView *RoadDriver::view() const
 QObject *RoadDriver::stack() const
 {
     QQuickItem *root = m_view->rootObject();
-    return root ? root->findChild<QObject *>(QStringLiteral("stack")) : nullptr;
+    return root ? root->property("pageStack").value<QObject *>() : nullptr;
 }
 
 QQuickItem *RoadDriver::currentPage() const
 {
     QObject *s = stack();
-    return s ? s->property("currentItem").value<QQuickItem *>() : nullptr;
+    return s ? s->property("currentPage").value<QQuickItem *>() : nullptr;
 }
 
 QString RoadDriver::currentPageName() const
@@ -63,9 +63,16 @@ QString RoadDriver::currentPageName() const
 
 QQuickItem *RoadDriver::pageAt(int index) const
 {
-    QVariant page;
-    QMetaObject::invokeMethod(stack(), "get", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, index));
-    return qobject_cast<QQuickItem *>(page.value<QObject *>());
+    // The stack names a page only by the one above it.
+    QList<QQuickItem *> pages;
+    for (QQuickItem *page = currentPage(); page && pages.size() <= depth(); ) {
+        pages.prepend(page);
+        QVariant below;
+        QMetaObject::invokeMethod(stack(), "previousPage", Q_RETURN_ARG(QVariant, below),
+                                  Q_ARG(QVariant, QVariant::fromValue<QObject *>(page)));
+        page = qobject_cast<QQuickItem *>(below.value<QObject *>());
+    }
+    return index >= 0 && index < pages.size() ? pages.at(index) : nullptr;
 }
 
 int RoadDriver::depth() const
@@ -173,8 +180,8 @@ QQuickItem *RoadDriver::push(const QString &pageFile, const QVariantMap &propert
 {
     const QUrl url = QUrl::fromLocalFile(QFileInfo(m_mainPage).dir().filePath(pageFile));
     QVariant page;
-    QMetaObject::invokeMethod(stack(), "push", Q_RETURN_ARG(QVariant, page),
-                              Q_ARG(QVariant, url), Q_ARG(QVariant, properties));
+    QMetaObject::invokeMethod(stack(), "push", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, url),
+                              Q_ARG(QVariant, properties), Q_ARG(QVariant, 0 /* animated */));
     return qobject_cast<QQuickItem *>(page.value<QObject *>());
 }
 

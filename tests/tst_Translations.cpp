@@ -8,6 +8,9 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include "MaterialRepository.h"
+#include "ToolRepository.h"
+
 // The real executable in the user's language: the pages are written in
 // Swedish, and every other language reads them in English.
 class tst_Translations : public QObject
@@ -20,6 +23,7 @@ private slots:
     void startPage();
     void platformLookup_data();
     void platformLookup();
+    void catalogueWordsInEnglish();
 
 private:
     QTemporaryDir m_root;
@@ -156,6 +160,33 @@ void tst_Translations::platformLookup()
     // No translation means the page keeps its own, Swedish text.
     QCOMPARE(shown.isEmpty() ? swedish.description : shown,
              inSwedish ? swedish.description : english.description);
+}
+
+// The pages show the catalogue's tool types, power sources, colours and
+// materials in the user's language; the native side keeps them in Swedish.
+// Every word the catalogue holds has its English, the decomposed å of the
+// jigsaw included; "N/A" marks a missing value that is never shown.
+void tst_Translations::catalogueWordsInEnglish()
+{
+    QTranslator english;
+    QVERIFY(english.load(appName + QStringLiteral("-en"), QStringLiteral(SONVIK_STAGE_SHARE_DIR "/translations")));
+    QStringList words;
+    ToolRepository tools;
+    for (const ITool *tool : tools.getAll())
+        words << tool->type() << tool->power() << tool->color();
+    MaterialRepository materials;
+    for (const IMaterial *material : materials.getAll())
+        words << material->name();
+    words.removeDuplicates();
+    words.removeAll(QStringLiteral("N/A"));
+    QStringList missing;
+    for (const QString &word : words) {
+        if (english.translate("Catalogue", word.toUtf8().constData()).isEmpty())
+            missing << word;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    QCOMPARE(english.translate("Catalogue", "Kartong"), QStringLiteral("Cardboard"));
+    QCOMPARE(english.translate("Catalogue", u8"Sticksa\u030Ag"), QStringLiteral("Jigsaw"));
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)
