@@ -19,7 +19,7 @@ void SilicaStandIn::prepare(QQmlEngine &engine, const QString &platformDir, qrea
 {
     if (pixelRatio <= 0) {
         bool ok = false;
-        pixelRatio = qEnvironmentVariable("SILICA_PIXEL_RATIO").toDouble(&ok);
+        pixelRatio = QString::fromLocal8Bit(qgetenv("SILICA_PIXEL_RATIO")).toDouble(&ok);
         if (!ok || pixelRatio <= 0)
             pixelRatio = 1.0;
     }

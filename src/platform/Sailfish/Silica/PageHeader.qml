@@ -11,7 +11,8 @@ Item {
     property real rightMargin: Theme.horizontalPageMargin
 
     width: parent ? parent.width : implicitWidth
-    height: Math.max(Theme.itemSizeLarge, descriptionText.y + descriptionText.height + Theme.paddingMedium)
+    height: Math.max(Theme.itemSizeLarge, (descriptionText.visible ? descriptionText.y + descriptionText.height
+                                                                   : titleText.y + titleText.height) + Theme.paddingMedium)
 
     Label {
         id: titleText
@@ -30,7 +31,6 @@ Item {
         width: titleText.width
         y: titleText.y + titleText.height
         visible: text.length > 0
-        height: visible ? implicitHeight : 0
         text: header.description
         horizontalAlignment: Text.AlignRight
         color: Theme.secondaryHighlightColor

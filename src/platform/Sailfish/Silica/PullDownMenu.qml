@@ -93,7 +93,7 @@ Item {
     }
     Rectangle {
         objectName: "pulleyIndicator"
-        y: menu.height - height
+        y: menu.height
         x: Theme.horizontalPageMargin
         width: menu.width - 2 * Theme.horizontalPageMargin
         height: Math.max(1, Math.round(2 * Theme.pixelRatio))
