@@ -1,5 +1,9 @@
 #include "SailfishApp.h"
 
+#ifdef SONVIK_SILICA_STANDIN
+#include "SilicaStandIn.h"
+#endif
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -59,6 +63,10 @@ int main(int &argc, char **argv)
     }
 
     QQuickView view;
+#ifdef SONVIK_SILICA_STANDIN
+    // The phone's platform library has the real module on its own path.
+    SilicaStandIn::prepare(*view.engine(), SilicaStandIn::defaultPlatformDir());
+#endif
     // Queued, so that a page which quits while it is still loading is heard
     // once the event loop runs.
     QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QCoreApplication::quit,

@@ -1,0 +1,16 @@
+import QtQuick 2.6
+
+// The switcher's rounded glass card over the ambience.
+Cover {
+    Rectangle {
+        z: -1
+        anchors.fill: parent
+        radius: Theme.paddingLarge
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#3a2f78" }
+            GradientStop { position: 1.0; color: "#131640" }
+        }
+        border.color: Theme.rgba(Theme.primaryColor, 0.12)
+        border.width: Math.max(1, Math.round(Theme.pixelRatio))
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick 2.6
+
+MouseArea {
+    id: button
+
+    property alias icon: iconImage
+    property bool down: pressed && containsMouse
+
+    width: Math.max(Theme.itemSizeSmall, iconImage.width)
+    height: Math.max(Theme.itemSizeSmall, iconImage.height)
+
+    HighlightImage {
+        id: iconImage
+        anchors.centerIn: parent
+        highlighted: button.down
+        opacity: button.enabled ? 1.0 : 0.4
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick 2.6
+
+// The phone fades the end of a text that does not fit; the desktop's software
+// renderer has no shaders, so a faded text ends in an ellipsis here.
+Text {
+    property int truncationMode: TruncationMode.None
+
+    color: Theme.primaryColor
+    linkColor: Theme.highlightColor
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontSizeMedium
+    elide: truncationMode === TruncationMode.None ? Text.ElideNone : Text.ElideRight
+}

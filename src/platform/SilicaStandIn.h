@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QQmlEngine;
+
+// The desktop's own Sailfish.Silica module: what the phone's platform gives
+// the pages and the desktop has not. The phone never runs this.
+class SilicaStandIn : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal pixelRatio READ pixelRatio CONSTANT)
+
+public:
+    // Before the pages load: makes <platformDir>/Sailfish/Silica importable,
+    // serves the theme's icons as image://theme/<name>[?<colour>], and fixes
+    // Theme.pixelRatio: the given ratio when positive, else the environment's
+    // SILICA_PIXEL_RATIO when set, else 1.0.
+    static void prepare(QQmlEngine &engine, const QString &platformDir, qreal pixelRatio = 0);
+
+    // <dir of executable>/../share/<executable name>/platform, where the
+    // build stages the module and the package installs it.
+    static QString defaultPlatformDir();
+
+    qreal pixelRatio() const;
+
+    // The application window hands over its stack: the pages reach it by
+    // name, as on the phone.
+    Q_INVOKABLE void setPageStack(QObject *stack);
+
+private:
+    SilicaStandIn(QQmlEngine &engine, qreal pixelRatio);
+
+    QQmlEngine &m_engine;
+    qreal m_pixelRatio;
+};

@@ -1,0 +1,31 @@
+import QtQuick 2.6
+import Sailfish.Silica 1.0
+
+// Records its statuses and the menu's clicks for the test to read.
+Page {
+    id: page
+
+    property var statuses: []
+    property int menuClicks: 0
+
+    onStatusChanged: statuses.push(status)
+
+    SilicaListView {
+        objectName: "list"
+        anchors.fill: parent
+        model: 3
+        header: PageHeader { title: "Rubrik" }
+        delegate: ListItem {
+            Label { x: Theme.horizontalPageMargin; text: "Rad " + index }
+        }
+
+        PullDownMenu {
+            MenuItem {
+                objectName: "menuItem"
+                text: "Lyssna igen"
+                onClicked: page.menuClicks++
+            }
+        }
+        VerticalScrollDecorator {}
+    }
+}
