@@ -30,7 +30,7 @@ RoadPage {
 
             ToolPhoto {
                 objectName: "detailPhoto"
-                anchors.horizontalCenter: parent.horizontalCenter
+                x: (parent.width - width) / 2
                 width: Math.min(parent.width - 2 * Theme.horizontalPageMargin, 4 * Theme.itemSizeHuge)
                 match: page.match
             }

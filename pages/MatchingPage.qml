@@ -61,7 +61,7 @@ RoadPage {
 
         BusyIndicator {
             id: busy
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: (parent.width - width) / 2
             size: BusyIndicatorSize.Large
             running: page.status === PageStatus.Active && Qt.application.active
         }

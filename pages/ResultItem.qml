@@ -24,13 +24,9 @@ ListItem {
 
     Column {
         id: texts
-        anchors {
-            left: photo.right
-            leftMargin: Theme.paddingLarge
-            right: parent.right
-            rightMargin: Theme.horizontalPageMargin
-        }
+        x: photo.x + photo.width + Theme.paddingLarge
         y: Theme.paddingMedium
+        width: Math.max(0, item.width - x - Theme.horizontalPageMargin)
         spacing: Theme.paddingSmall
 
         Item {
@@ -40,14 +36,14 @@ ListItem {
             Label {
                 id: nameLabel
                 objectName: "toolName"
-                anchors { left: parent.left; right: matchLabel.left; rightMargin: Theme.paddingMedium }
+                width: Math.max(0, parent.width - matchLabel.width - Theme.paddingMedium)
                 text: Catalogue.name(item.match)
                 color: item.highlighted ? Theme.highlightColor : Theme.primaryColor
                 wrapMode: Text.Wrap
             }
             Label {
                 id: matchLabel
-                anchors.right: parent.right
+                x: parent.width - width
                 //: How well the sound matches, in percent
                 text: qsTr("%1 %").arg(item.match.match)
                 color: Theme.highlightColor

@@ -35,7 +35,8 @@ RoadPage {
 
         header: PageHeader {
             title: qsTr("Resultat")
-            description: page.isEmpty ? "" : qsTr("Bästa träffen först")
+            // The header outlives the page by a moment when the page goes.
+            description: page && !page.isEmpty ? qsTr("Bästa träffen först") : ""
         }
 
         PullDownMenu {

@@ -1,5 +1,6 @@
 import QtQuick 2.6
 import Sailfish.Silica 1.0
+import "cover"
 
 // Start, listen, analyse, show the matches. Back (the swipe, or Escape on a
 // desktop) leads home; the cover tells where the user is and starts anew.
@@ -22,7 +23,11 @@ ApplicationWindow {
         // What the last identification left to the script engine (its
         // recording above all) goes before the next one begins.
         gc()
-        pageStack.replaceAbove(pageStack.find(function(page) { return page.phase === "ready" }),
-                               Qt.resolvedUrl("RecordingPage.qml"), {}, PageStackAction.Immediate)
+        var start = pageStack.find(function(page) { return page.phase === "ready" })
+        var recording = Qt.resolvedUrl("RecordingPage.qml")
+        if (pageStack.currentPage === start)
+            pageStack.push(recording, {}, PageStackAction.Immediate)
+        else
+            pageStack.replaceAbove(start, recording, {}, PageStackAction.Immediate)
     }
 }

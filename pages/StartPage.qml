@@ -14,15 +14,15 @@ RoadPage {
     }
 
     Column {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 2 * Theme.horizontalPageMargin
+        x: Theme.horizontalPageMargin
+        width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
         // Centred, but never under the header in a low window.
         y: Math.max(header.height, (parent.height - height) / 2)
         spacing: Theme.paddingLarge
 
         IconButton {
             objectName: "listenButton"
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: (parent.width - width) / 2
             width: Theme.itemSizeHuge
             height: width
             icon.source: "image://theme/icon-m-mic"

@@ -17,15 +17,17 @@ Image {
     Accessible.name: Catalogue.name(match)
 
     Rectangle {
-        anchors { right: parent.right; bottom: parent.bottom }
-        width: Math.round(parent.width * 0.35)
+        x: photo.width - width
+        y: photo.height - height
+        width: Math.round(photo.width * 0.35)
         height: width
         radius: width / 2
         color: Theme.rgba(Theme.highlightBackgroundColor, 0.9)
 
         Image {
-            anchors.centerIn: parent
             width: Math.round(parent.width * 0.7)
+            x: (parent.width - width) / 2
+            y: (parent.height - height) / 2
             height: width
             fillMode: Image.PreserveAspectFit
             source: TypeToImageMapping.getImage(photo.match.type)

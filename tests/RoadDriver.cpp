@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
 #include "MatchingPageViewModel.h"
 #include "RecordingPageViewModel.h"
+#include "SilicaStandIn.h"
 
 RoadDriver::RoadDriver(const QString &mainPage)
     : m_mainPage(mainPage)
@@ -20,13 +22,14 @@ void RoadDriver::setWindowSize(const QSize &size)
     m_size = size;
 }
 
-void RoadDriver::addImportPath(const QString &path)
+void RoadDriver::setPixelRatio(qreal ratio)
 {
-    m_view->engine()->addImportPath(path);
+    m_pixelRatio = ratio;
 }
 
 bool RoadDriver::load()
 {
+    SilicaStandIn::prepare(*m_view->engine(), QStringLiteral(SONVIK_PLATFORM_DIR), m_pixelRatio);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setSource(QUrl::fromLocalFile(m_mainPage));
     if (m_view->status() != QQuickView::Ready)
@@ -35,7 +38,7 @@ bool RoadDriver::load()
         m_view->resize(m_size);
     m_view->show();
     return QTest::qWaitForWindowExposed(m_view.data())
-            && waitForPage(QStringLiteral("startPage"), 5000);
+            && waitForPage(QStringLiteral("startPage"));
 }
 
 QQuickView *RoadDriver::view() const
@@ -163,6 +166,47 @@ void RoadDriver::swipe(const QPointF &from, const QPointF &to)
     QTest::mouseRelease(m_view.data(), Qt::LeftButton, Qt::NoModifier, to.toPoint(), 10);
 }
 
+void RoadDriver::swipeBack()
+{
+    // The stack takes no swipe while a page slides in.
+    waitUntilSettled();
+    const QSizeF size = m_view->size();
+    swipe(QPointF(size.width() * 0.1, size.height() * 0.5), QPointF(size.width() * 0.9, size.height() * 0.5));
+}
+
+bool RoadDriver::pullDown(const QString &menuItemName)
+{
+    if (!waitUntilSettled())
+        return false;
+    QQuickItem *item = find(menuItemName);
+    if (!item)
+        return false;
+    QSignalSpy chosen(item, SIGNAL(clicked()));
+    // Half the window down is always past the menu's one item.
+    const QSizeF size = m_view->size();
+    swipe(QPointF(size.width() / 2, size.height() * 0.3), QPointF(size.width() / 2, size.height() * 0.8));
+    return chosen.count() == 1 || chosen.wait(PageTimeout);
+}
+
+QQuickItem *RoadDriver::cover() const
+{
+    QQuickItem *root = m_view->rootObject();
+    return root ? root->findChild<QQuickItem *>(QStringLiteral("cover")) : nullptr;
+}
+
+QString RoadDriver::coverText(const QString &objectName) const
+{
+    // The cover is out of the window's sight; what it shows is its text.
+    QQuickItem *label = findItem(cover(), objectName);
+    return label ? label->property("text").toString() : QString();
+}
+
+bool RoadDriver::triggerCoverAction()
+{
+    QObject *action = cover() ? cover()->findChild<QObject *>(QStringLiteral("coverListen")) : nullptr;
+    return action && QMetaObject::invokeMethod(action, "triggered");
+}
+
 bool RoadDriver::waitForPage(const QString &objectName, int milliseconds)
 {
     return QTest::qWaitFor([&] { return currentPageName() == objectName; }, milliseconds);
@@ -187,10 +231,10 @@ QQuickItem *RoadDriver::push(const QString &pageFile, const QVariantMap &propert
 
 bool RoadDriver::identify()
 {
-    return tap(QStringLiteral("listenButton"))
-            && waitForPage(QStringLiteral("recordingPage"), 2000)
-            && waitForPage(QStringLiteral("matchingPage"), 5000)
-            && waitForPage(QStringLiteral("resultPage"), 6000)
-            && tap(QStringLiteral("againButton"))
-            && waitForPage(QStringLiteral("startPage"), 2000);
+    if (!tap(QStringLiteral("listenButton")) || !waitForPage(QStringLiteral("recordingPage"))
+            || !waitForPage(QStringLiteral("matchingPage")) || !waitForPage(QStringLiteral("resultPage"))
+            || !waitUntilSettled())
+        return false;
+    swipeBack();
+    return waitForPage(QStringLiteral("startPage")) && waitUntilSettled();
 }

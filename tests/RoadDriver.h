@@ -14,10 +14,10 @@ class RoadDriver
 public:
     explicit RoadDriver(const QString &mainPage);
 
-    // Before load(): the window's size (else the main page's own) and one
-    // more folder of QML modules.
+    // Before load(): the window's size (else the main page's own) and the
+    // phone's pixel ratio (else the platform's default).
     void setWindowSize(const QSize &size);
-    void addImportPath(const QString &path);
+    void setPixelRatio(qreal ratio);
 
     // Loads and shows the main page; false when it does not load.
     bool load();
@@ -30,7 +30,7 @@ public:
     QQuickItem *pageAt(int index) const;
     int depth() const;
     bool isBusy() const;
-    bool waitUntilSettled(int milliseconds = 5000) const;
+    bool waitUntilSettled(int milliseconds = PageTimeout) const;
 
     // The item of that object name on the current page, or null.
     QQuickItem *find(const QString &objectName) const;
@@ -46,7 +46,17 @@ public:
     void pressKeyWithin(Qt::Key key);
     // A finger drawn across the window in small steps, 10 ms apart.
     void swipe(const QPointF &from, const QPointF &to);
-    bool waitForPage(const QString &objectName, int milliseconds);
+    // A swipe from left to right across most of the window: back.
+    void swipeBack();
+    // Pulls the current page's list down until that menu item is chosen, and
+    // lets go.
+    bool pullDown(const QString &menuItemName);
+    bool waitForPage(const QString &objectName, int milliseconds = PageTimeout);
+
+    // The cover as the home screen shows it, and its action.
+    QQuickItem *cover() const;
+    QString coverText(const QString &objectName) const;
+    bool triggerCoverAction();
 
     // How many recordings and analyses exist once what the pages let go of
     // has been deleted.
@@ -55,14 +65,19 @@ public:
     // Pushes a page straight onto the stack, as the pages themselves do.
     QQuickItem *push(const QString &pageFile, const QVariantMap &properties = {});
 
-    // Listen, analyse, read the results, start again; false when a page
-    // does not come in time.
+    // Listen, analyse, read the results, go back to the start; false when
+    // a page does not come in time.
     bool identify();
+
+    // How long a page may take to come: far longer than it takes on a
+    // loaded machine, so that only a road that went wrong waits it out.
+    static constexpr int PageTimeout = 20000;
 
     static QQuickItem *findItem(QQuickItem *root, const QString &objectName);
 
 private:
     QString m_mainPage;
     QSize m_size;
+    qreal m_pixelRatio = 0;
     QScopedPointer<QQuickView> m_view;
 };

@@ -1,4 +1,5 @@
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
 
@@ -8,9 +9,10 @@
 #include "RoadDriver.h"
 
 // The real pages, driven as a user drives them: tap to listen, wait through
-// the recording and the analysis, read the matches, start again. Run twice:
-// without a microphone, and with one that plays a tool's buzz in real time
-// (SONVIK_TEST_MICROPHONE=live), so that real bytes travel through the pages.
+// the recording and the analysis, read the matches, open one, start again.
+// Run twice: without a sound server, and with a microphone that plays a
+// tool's buzz in real time (SONVIK_TEST_MICROPHONE=live), so that real bytes
+// travel through the pages.
 class tst_Pages : public QObject
 {
     Q_OBJECT
@@ -20,7 +22,10 @@ private slots:
     void init();
     void cleanup();
     void listenAnalyseAndShowMatches();
-    void cancelWhileListening();
+    void nothingHeardIsNotAnalysed();
+    void leavingEndsTheRecording();
+    void coverActionStartsAnew_data();
+    void coverActionStartsAnew();
     void keyReturnsToStart_data();
     void keyReturnsToStart();
     void swipeGoesBackOnlyFarEnoughRightwards_data();
@@ -99,23 +104,23 @@ QByteArray tst_Pages::bytesOf(const char *objectName, const char *property) cons
 
 void tst_Pages::listenAnalyseAndShowMatches()
 {
+    if (!m_live)
+        QSKIP("needs a microphone that hears something");
+    QCOMPARE(m_road->coverText(QStringLiteral("coverDetail")), QStringLiteral("Redo att lyssna"));
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
-    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
-    if (m_live) {
-        // The graph follows the sound while it comes in.
-        QTRY_VERIFY_WITH_TIMEOUT(bytesOf("liveGraph").size() > 1764, 2000);
-        QVERIFY(!m_road->find(QStringLiteral("noSoundHint"))->isVisible());
-    }
-    QVERIFY(m_road->waitForPage(QStringLiteral("matchingPage"), 5000));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Lyssnar"));
+    // The graph follows the sound while it comes in.
+    QTRY_VERIFY_WITH_TIMEOUT(bytesOf("liveGraph").size() > 1764, RoadDriver::PageTimeout);
+    QVERIFY(m_road->waitForPage(QStringLiteral("matchingPage")));
+    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Analyserar"));
 
     // The analysis works on what was recorded, and so does its graph.
     const QByteArray recorded = bytesOf("matchingModel");
-    QCOMPARE(recorded.isEmpty(), !m_live);
-    if (m_live)
-        QVERIFY(recorded.size() >= 2 * PulseServer::BytesPerSecond);
+    QVERIFY(recorded.size() >= 2 * PulseServer::BytesPerSecond);
     QCOMPARE(m_road->find(QStringLiteral("matchingGraph"))->property("data").toByteArray(), recorded);
 
-    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage"), 6000));
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
     QCOMPARE(bytesOf("resultModel"), recorded);
     QObject *model = m_road->currentPage()->findChild<QObject *>(QStringLiteral("resultModel"));
     const QList<QObject *> rows = model->property("results").value<QList<QObject *>>();
@@ -127,44 +132,118 @@ void tst_Pages::listenAnalyseAndShowMatches()
     QVERIFY(list);
     QCOMPARE(list->property("count").toInt(), rows.size());
     QCOMPARE(m_road->find(QStringLiteral("emptyNote"))->isVisible(), rows.isEmpty());
-    if (!rows.isEmpty()) {
+    if (rows.isEmpty()) {
+        QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Ingen träff"));
+    } else {
         // The best match is on top, with its tool's name written out and the
-        // sound drawn beneath it.
+        // sound drawn beneath it; the cover shows it too.
+        QObject *tool = rows.first()->property("tool").value<QObject *>();
+        const QString name = tool->property("brand").toString() + QLatin1Char(' ') + tool->property("model").toString();
+        QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")),
+                 QStringLiteral("%1 %").arg(rows.first()->property("match").toInt()));
         QQuickItem *firstName = RoadDriver::findItem(list, QStringLiteral("toolName"));
         QVERIFY(firstName);
-        QObject *tool = rows.first()->property("tool").value<QObject *>();
-        QCOMPARE(firstName->property("text").toString(),
-                 tool->property("brand").toString() + QLatin1Char(' ') + tool->property("model").toString());
+        QCOMPARE(firstName->property("text").toString(), name);
         QQuickItem *rowGraph = RoadDriver::findItem(list, QStringLiteral("rowGraph"));
         QVERIFY(rowGraph);
         QCOMPARE(rowGraph->property("data").toByteArray(), recorded);
+
+        // A tap on it opens it whole; back leads to the list again.
+        m_road->clickItem(firstName);
+        QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
+        QCOMPARE(m_road->find(QStringLiteral("description"))->property("text"), tool->property("info"));
+        m_road->swipeBack();
+        QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
     }
 
-    QVERIFY(m_road->tap(QStringLiteral("againButton")));
-    QVERIFY(m_road->waitForPage(QStringLiteral("startPage"), 2000));
+    // Listening again starts a new recording at once.
+    QVERIFY(m_road->pullDown(QStringLiteral("againItem")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    QCOMPARE(m_road->depth(), 2);
 }
 
-void tst_Pages::cancelWhileListening()
+void tst_Pages::nothingHeardIsNotAnalysed()
+{
+    if (m_live)
+        QSKIP("needs a microphone that is missing");
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    // Without a sound server the page says so after its first second.
+    QQuickItem *hint = m_road->find(QStringLiteral("noSoundHint"));
+    QTRY_COMPARE_WITH_TIMEOUT(hint->property("text").toString(), QStringLiteral("Mikrofonen är inte tillgänglig"),
+                              RoadDriver::PageTimeout);
+
+    // No analysis, no matches: the page says that nothing was heard.
+    QObject *stack = m_road->stack();
+    QSignalSpy pages(stack, SIGNAL(currentPageChanged()));
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    QCOMPARE(pages.count(), 1);
+    QVERIFY(!m_road->currentPage()->findChild<QObject *>(QStringLiteral("resultModel")));
+    QVERIFY(m_road->find(QStringLiteral("emptyNote"))->isVisible());
+    QCOMPARE(m_road->find(QStringLiteral("emptyNote"))->property("text").toString(),
+             QStringLiteral("Inget ljud hördes"));
+    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Inget ljud hördes"));
+    QVERIFY(m_road->pullDown(QStringLiteral("againItem")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+}
+
+void tst_Pages::leavingEndsTheRecording()
 {
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
-    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
     QPointer<QObject> recording = m_road->currentPage()->findChild<QObject *>(QStringLiteral("recording"));
     QVERIFY(recording);
-    QQuickItem *hint = m_road->find(QStringLiteral("noSoundHint"));
-    QVERIFY(!hint->isVisible());
     if (m_live) {
         // A microphone that hears something never draws the hint.
-        QTest::qWait(1500);
-        QVERIFY(!hint->isVisible());
-    } else {
-        // Without one the page says so after its first second.
-        QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 1500);
+        QSignalSpy ticks(recording, SIGNAL(progressChanged()));
+        QVERIFY(ticks.wait(RoadDriver::PageTimeout) && ticks.wait(RoadDriver::PageTimeout));
+        QCOMPARE(m_road->find(QStringLiteral("noSoundHint"))->property("text").toString(), QString());
     }
-
-    QVERIFY(m_road->tap(QStringLiteral("cancelButton")));
-    QVERIFY(m_road->waitForPage(QStringLiteral("startPage"), 2000));
+    m_road->swipeBack();
+    QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
     // Leaving the page ends the recording.
     QTRY_VERIFY(recording.isNull());
+}
+
+void tst_Pages::coverActionStartsAnew_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("start") << QStringLiteral("startPage");
+    QTest::newRow("listening") << QStringLiteral("recordingPage");
+    QTest::newRow("results") << QStringLiteral("resultPage");
+    QTest::newRow("one match") << QStringLiteral("detailPage");
+}
+
+// From wherever the user is, the cover's action leaves it all and listens
+// anew; a page that showed a match never reads the results' rows, tools and
+// materials once they are gone.
+void tst_Pages::coverActionStartsAnew()
+{
+    QFETCH(QString, from);
+    if (from != QLatin1String("startPage") && from != QLatin1String("recordingPage")) {
+        QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"),
+                             { { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));
+        QVERIFY(m_road->waitUntilSettled());
+        if (from == QLatin1String("detailPage")) {
+            QQuickItem *row = RoadDriver::findItem(m_road->currentPage(), QStringLiteral("toolName"));
+            if (!row)
+                QSKIP("these bytes drew no match");
+            m_road->clickItem(row);
+        }
+    } else if (from == QLatin1String("recordingPage")) {
+        QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    }
+    QVERIFY(m_road->waitForPage(from));
+    QVERIFY(m_road->waitUntilSettled());
+    QPointer<QQuickItem> left = m_road->currentPage();
+
+    QVERIFY(m_road->triggerCoverAction());
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    QCOMPARE(m_road->depth(), 2);
+    QCOMPARE(m_road->pageAt(0)->objectName(), QStringLiteral("startPage"));
+    if (from != QLatin1String("startPage"))
+        QTRY_VERIFY(left.isNull());
+    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Lyssnar"));
 }
 
 void tst_Pages::keyReturnsToStart_data()
@@ -178,9 +257,10 @@ void tst_Pages::keyReturnsToStart()
 {
     QFETCH(int, key);
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
-    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    QVERIFY(m_road->waitUntilSettled());
     QTest::keyClick(m_road->view(), Qt::Key(key));
-    QVERIFY(m_road->waitForPage(QStringLiteral("startPage"), 2000));
+    QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
 }
 
 void tst_Pages::swipeGoesBackOnlyFarEnoughRightwards_data()
@@ -188,9 +268,9 @@ void tst_Pages::swipeGoesBackOnlyFarEnoughRightwards_data()
     QTest::addColumn<qreal>("from");
     QTest::addColumn<qreal>("to");
     QTest::addColumn<bool>("goesBack");
-    // In shares of the window's width; a swipe may start on a button.
+    // In shares of the window's width; a swipe may start on a control.
     QTest::newRow("long, rightwards") << 0.1 << 0.7 << true;
-    QTest::newRow("long, from the cancel button") << 0.5 << 0.95 << true;
+    QTest::newRow("long, from the time bar") << 0.5 << 0.95 << true;
     QTest::newRow("short, rightwards") << 0.1 << 0.15 << false;
     QTest::newRow("leftwards") << 0.8 << 0.1 << false;
 }
@@ -201,17 +281,17 @@ void tst_Pages::swipeGoesBackOnlyFarEnoughRightwards()
     QFETCH(qreal, to);
     QFETCH(bool, goesBack);
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
-    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
     QVERIFY(m_road->waitUntilSettled());
     const QSizeF size = m_road->view()->size();
-    const QQuickItem *cancel = m_road->find(QStringLiteral("cancelButton"));
-    const qreal y = from == 0.5 ? cancel->mapToScene(QPointF(0, cancel->height() / 2)).y() : size.height() * 0.4;
+    const QQuickItem *bar = m_road->find(QStringLiteral("timeLeft"));
+    const qreal y = from == 0.5 ? bar->mapToScene(QPointF(0, bar->height() / 2)).y() : size.height() * 0.4;
     m_road->swipe(QPointF(size.width() * from, y), QPointF(size.width() * to, y));
     QVERIFY(m_road->waitUntilSettled());
     QCOMPARE(m_road->currentPageName(), goesBack ? QStringLiteral("startPage") : QStringLiteral("recordingPage"));
     // A page that stays is back in its place, alone in sight.
-    QCOMPARE(m_road->currentPage()->x(), 0.0);
-    QCOMPARE(m_road->pageAt(0)->isVisible(), goesBack);
+    QCOMPARE(m_road->currentPage()->parentItem()->x(), 0.0);
+    QCOMPARE(m_road->pageAt(0)->parentItem()->isVisible(), goesBack);
 }
 
 QTEST_MAIN(tst_Pages)

@@ -1,16 +1,21 @@
 #include <QDir>
+#include <QFont>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
+#include <QTranslator>
 
 #include "LegacyRandom.h"
 #include "PageWarnings.h"
 #include "QmlTypes.h"
 #include "RoadDriver.h"
 
-// Every page on the phones' screens and in a desktop window: each text fits
-// its box and overlaps nothing, and the pages scale with the screen. With
-// SONVIK_SCREENSHOT_DIR set, every page is saved there as a picture (a
-// window that can be read back is needed for that, as under Xvfb).
+// Every page and the cover on the phones' screens, at their own pixel
+// ratios, and in a desktop window, in Swedish and in English: each text fits
+// its box and overlaps nothing, sizes follow the pixel ratio, and no window
+// size draws a warning. With SONVIK_SCREENSHOT_DIR set, every page is saved
+// there as a picture (a window that can be read back is needed for that, as
+// under Xvfb).
 class tst_Screens : public QObject
 {
     Q_OBJECT
@@ -20,15 +25,20 @@ private slots:
     void cleanup();
     void everyTextFits_data();
     void everyTextFits();
-    void phonesShowTheSameShares();
+    void sizesFollowThePixelRatio();
     void swipedPageShowsTheOneBeneath();
-    void phoneThemeGivesTheRatio();
+    void noWindowSizeDrawsAWarning_data();
+    void noWindowSizeDrawsAWarning();
 
 private:
-    // Empty when the current page is laid out soundly, else what is wrong.
-    QString layoutFault() const;
+    // Empty when the item is laid out soundly, else what is wrong.
+    QString layoutFault(QQuickItem *root) const;
+    QString layoutFault() const { return layoutFault(m_road->currentPage()); }
     void screenshot(const QString &name) const;
+    // The cover as the home screen shows it: checked, and saved as a picture.
+    QString coverFault(const QString &name) const;
     QQuickItem *pushResults(int drawnCount);
+    QQuickItem *openFirstMatch();
 
     // Installed once the test runs: the test library installs its own first.
     QScopedPointer<PageWarnings> m_warnings;
@@ -38,9 +48,10 @@ private:
 namespace {
 
 const QString MainPage = QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml");
-const QStringList Controls = { QStringLiteral("listenButton"), QStringLiteral("cancelButton"),
-                               QStringLiteral("againButton"), QStringLiteral("liveGraph"),
-                               QStringLiteral("matchingGraph"), QStringLiteral("rowGraph") };
+const QStringList Controls = { QStringLiteral("listenButton"), QStringLiteral("timeLeft"),
+                               QStringLiteral("liveGraph"), QStringLiteral("matchingGraph"),
+                               QStringLiteral("rowGraph"), QStringLiteral("detailPhoto"),
+                               QStringLiteral("detailGraph"), QStringLiteral("coverAction0") };
 
 void collect(QQuickItem *item, QList<QQuickItem *> &texts, QList<QQuickItem *> &controls)
 {
@@ -59,12 +70,13 @@ QRectF sceneRect(QQuickItem *item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-// What of the item can be seen: the window, cut by every clipping ancestor.
+// What of the item can be seen: the window, cut by every clipping ancestor
+// and every list or page that scrolls.
 QRectF visibleArea(QQuickItem *item, const QRectF &window)
 {
     QRectF area = window;
     for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
-        if (parent->clip())
+        if (parent->clip() || parent->inherits("QQuickFlickable"))
             area &= sceneRect(parent);
     }
     return area;
@@ -109,11 +121,11 @@ void tst_Screens::cleanup()
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
-QString tst_Screens::layoutFault() const
+QString tst_Screens::layoutFault(QQuickItem *root) const
 {
-    const QRectF window(QPointF(0, 0), m_road->view()->size());
+    const QRectF window(QPointF(0, 0), root->window()->size());
     QList<QQuickItem *> texts, controls;
-    collect(m_road->currentPage(), texts, controls);
+    collect(root, texts, controls);
     if (texts.isEmpty())
         return QStringLiteral("no text on the page");
 
@@ -121,9 +133,10 @@ QString tst_Screens::layoutFault() const
     for (QQuickItem *text : texts) {
         const QRectF box = sceneRect(text);
         const QRectF area = visibleArea(text, window);
-        // Scrolled out of a list, wholly or in part: clipped by design.
+        // Scrolled out of a list, wholly or in part, or out of sight
+        // altogether (a pulley menu above its list): so by design.
         if (!area.contains(box)) {
-            if (area != window)
+            if (area != window || !box.intersects(window))
                 continue;
             return describe(text) + QStringLiteral(" leaves the window");
         }
@@ -143,7 +156,8 @@ QString tst_Screens::layoutFault() const
     }
     for (int i = 0; i < controls.size(); ++i) {
         const QRectF box = shownRect(controls[i], window);
-        if (visibleArea(controls[i], window) == window && !window.contains(sceneRect(controls[i])))
+        if (visibleArea(controls[i], window) == window && !window.contains(sceneRect(controls[i]))
+                && window.intersects(sceneRect(controls[i])))
             return describe(controls[i]) + QStringLiteral(" leaves the window");
         for (int j = 0; j < i; ++j) {
             if (box.intersects(shownRect(controls[j], window)))
@@ -165,6 +179,34 @@ void tst_Screens::screenshot(const QString &name) const
             QStringLiteral("%1/%2x%3-%4.png").arg(dir).arg(size.width()).arg(size.height()).arg(name));
 }
 
+QString tst_Screens::coverFault(const QString &name) const
+{
+    QQuickItem *cover = m_road->cover();
+    if (!cover)
+        return QStringLiteral("no cover");
+    QQuickItem *home = cover->parentItem();
+    QQuickWindow window;
+    window.resize(cover->size().toSize());
+    cover->setParentItem(window.contentItem());
+    cover->setVisible(true);
+    window.show();
+    QString fault = QTest::qWaitForWindowExposed(&window) ? layoutFault(cover) : QStringLiteral("not shown");
+    const QString dir = qEnvironmentVariable("SONVIK_SCREENSHOT_DIR");
+    if (!dir.isEmpty() && fault.isEmpty()) {
+        const QSize size = m_road->view()->size();
+        window.grabWindow().save(QStringLiteral("%1/%2x%3-%4.png").arg(dir).arg(size.width())
+                                         .arg(size.height()).arg(name));
+    }
+    cover->setVisible(false);
+    cover->setParentItem(home);
+    window.close();
+    // Back to the pages, keys and all.
+    m_road->view()->requestActivate();
+    if (!QTest::qWaitForWindowActive(m_road->view()) && fault.isEmpty())
+        fault = QStringLiteral("the pages' window is not active again");
+    return fault;
+}
+
 // The result page as the road makes it, with the generator left where the
 // analysis leaves it for that many matches.
 QQuickItem *tst_Screens::pushResults(int drawnCount)
@@ -181,70 +223,124 @@ QQuickItem *tst_Screens::pushResults(int drawnCount)
     return m_road->waitUntilSettled() ? page : nullptr;
 }
 
+QQuickItem *tst_Screens::openFirstMatch()
+{
+    QQuickItem *name = m_road->find(QStringLiteral("toolName"));
+    if (!name)
+        return nullptr;
+    m_road->clickItem(name);
+    return m_road->waitForPage(QStringLiteral("detailPage")) && m_road->waitUntilSettled()
+            ? m_road->currentPage() : nullptr;
+}
+
 void tst_Screens::everyTextFits_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("540x960") << QSize(540, 960);
-    QTest::newRow("720x1520") << QSize(720, 1520);
-    QTest::newRow("1080x2520") << QSize(1080, 2520);
-    QTest::newRow("desktop 1280x720") << QSize(1280, 720);
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("english");
+    for (bool english : { false, true }) {
+        const char *language = english ? "en" : "sv";
+        QTest::addRow("540x960 %s", language) << QSize(540, 960) << 1.0 << english;
+        QTest::addRow("720x1520 %s", language) << QSize(720, 1520) << 1.25 << english;
+        QTest::addRow("1080x2520 %s", language) << QSize(1080, 2520) << 1.75 << english;
+        QTest::addRow("desktop 1280x720 %s", language) << QSize(1280, 720) << 1.0 << english;
+    }
 }
 
 void tst_Screens::everyTextFits()
 {
     QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, english);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral("SonvikSailfish-en"), QStringLiteral(SONVIK_QML_DIR "/../translations")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QString language = english ? QStringLiteral("en-") : QStringLiteral("sv-");
+    QString fault;
     m_road.reset(new RoadDriver(MainPage));
     m_road->setWindowSize(size);
+    m_road->setPixelRatio(ratio);
     QVERIFY(m_road->load());
     QCOMPARE(m_road->view()->size(), size);
     QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
-    screenshot(QStringLiteral("start"));
+    screenshot(language + QStringLiteral("start"));
+    QVERIFY2((fault = coverFault(language + QStringLiteral("cover-ready"))).isEmpty(), qPrintable(fault));
 
-    // Without a microphone the recording page says so after a second.
+    // Without a sound server the recording page says so after a second.
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
-    QTRY_VERIFY_WITH_TIMEOUT(m_road->find(QStringLiteral("noSoundHint"))
-                                     && m_road->find(QStringLiteral("noSoundHint"))->isVisible(), 3000);
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road->find(QStringLiteral("noSoundHint"))->property("text").toString().isEmpty(),
+                             RoadDriver::PageTimeout);
     QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
-    screenshot(QStringLiteral("recording"));
+    screenshot(language + QStringLiteral("recording"));
+    QVERIFY2((fault = coverFault(language + QStringLiteral("cover-listening"))).isEmpty(), qPrintable(fault));
 
-    QVERIFY(m_road->waitForPage(QStringLiteral("matchingPage"), 5000));
+    // ... and then that it heard nothing.
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    QVERIFY(m_road->find(QStringLiteral("emptyNote"))->isVisible());
+    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    screenshot(language + QStringLiteral("nothing-heard"));
+    m_road->pressKey(Qt::Key_Escape);
+    QVERIFY(m_road->waitUntilSettled());
+
+    QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"),
+                         { { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));
     QVERIFY(m_road->waitUntilSettled());
     QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
-    screenshot(QStringLiteral("matching"));
+    screenshot(language + QStringLiteral("matching"));
+    QVERIFY2((fault = coverFault(language + QStringLiteral("cover-analysing"))).isEmpty(), qPrintable(fault));
     m_road->pressKey(Qt::Key_Escape);
+    QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
     QVERIFY(m_road->waitUntilSettled());
 
     QQuickItem *results = pushResults(4);
     QVERIFY(results);
     QVERIFY(RoadDriver::findItem(results, QStringLiteral("rowGraph")));
     QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
-    screenshot(QStringLiteral("results"));
+    screenshot(language + QStringLiteral("results"));
+    QVERIFY2((fault = coverFault(language + QStringLiteral("cover-match"))).isEmpty(), qPrintable(fault));
+    QVERIFY(openFirstMatch());
+    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    screenshot(language + QStringLiteral("detail"));
     m_road->pressKey(Qt::Key_Escape);
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    m_road->pressKey(Qt::Key_Escape);
+    QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
     QVERIFY(m_road->waitUntilSettled());
 
     QVERIFY(pushResults(0));
     QVERIFY(m_road->find(QStringLiteral("emptyNote"))->isVisible());
     QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
-    screenshot(QStringLiteral("empty"));
+    screenshot(language + QStringLiteral("empty"));
+    QVERIFY2((fault = coverFault(language + QStringLiteral("cover-no-match"))).isEmpty(), qPrintable(fault));
+    m_road.reset();
+    QCoreApplication::removeTranslator(&translator);
 }
 
-void tst_Screens::phonesShowTheSameShares()
+// Every size is a phone's size at its own pixel ratio: the same page at
+// 1.75 is 1.75 times as large as at 1.0, whatever the window.
+void tst_Screens::sizesFollowThePixelRatio()
 {
-    QList<qreal> buttonShares, cardShares;
-    for (const QSize size : { QSize(540, 960), QSize(720, 1520), QSize(1080, 2520) }) {
+    QList<qreal> buttons, fonts;
+    for (const qreal ratio : { 1.0, 1.25, 1.75 }) {
         m_road.reset(new RoadDriver(MainPage));
-        m_road->setWindowSize(size);
+        m_road->setWindowSize(QSize(qRound(540 * ratio), qRound(960 * ratio)));
+        m_road->setPixelRatio(ratio);
         QVERIFY(m_road->load());
-        buttonShares << m_road->find(QStringLiteral("listenButton"))->width() / size.width();
+        buttons << m_road->find(QStringLiteral("listenButton"))->width() / ratio;
         QQuickItem *results = pushResults(4);
         QVERIFY(results);
-        QQuickItem *card = RoadDriver::findItem(results, QStringLiteral("cardFrame"));
-        QVERIFY(card);
-        cardShares << card->width() / size.width();
+        QQuickItem *row = RoadDriver::findItem(results, QStringLiteral("toolName"));
+        QVERIFY(row);
+        fonts << row->property("font").value<QFont>().pixelSize() / ratio;
     }
-    for (const QList<qreal> &shares : { buttonShares, cardShares }) {
-        const auto [lowest, highest] = std::minmax_element(shares.cbegin(), shares.cend());
-        QVERIFY2(*highest <= *lowest * 1.1, qPrintable(QStringLiteral("%1 to %2").arg(*lowest).arg(*highest)));
+    for (const QList<qreal> &sizes : { buttons, fonts }) {
+        const auto [lowest, highest] = std::minmax_element(sizes.cbegin(), sizes.cend());
+        QVERIFY2(*highest - *lowest <= 1.0, qPrintable(QStringLiteral("%1 to %2").arg(*lowest).arg(*highest)));
     }
 }
 
@@ -253,7 +349,7 @@ void tst_Screens::swipedPageShowsTheOneBeneath()
     m_road.reset(new RoadDriver(MainPage));
     QVERIFY(m_road->load());
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
-    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
     QVERIFY(m_road->waitUntilSettled());
 
     // Half way across, the finger still down: the two pages lie side by side.
@@ -264,23 +360,63 @@ void tst_Screens::swipedPageShowsTheOneBeneath()
         QTest::mouseMove(view, QPoint(x, y), 10);
     QQuickItem *top = m_road->currentPage();
     QQuickItem *beneath = m_road->pageAt(0);
-    QVERIFY(top->x() > 0);
+    const qreal topX = top->mapToScene(QPointF(0, 0)).x();
+    QVERIFY(topX > 0);
     QVERIFY(beneath->isVisible());
-    QCOMPARE(beneath->x(), top->x() - view->width());
+    QCOMPARE(beneath->mapToScene(QPointF(0, 0)).x(), topX - view->width());
     screenshot(QStringLiteral("swiping"));
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() / 2, y), 10);
     QVERIFY(m_road->waitUntilSettled());
     QCOMPARE(m_road->currentPageName(), QStringLiteral("startPage"));
 }
 
-void tst_Screens::phoneThemeGivesTheRatio()
+void tst_Screens::noWindowSizeDrawsAWarning_data()
 {
-    // The window alone would give 2; the phone's own ratio wins.
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("20x20") << QSize(20, 20);
+    QTest::newRow("200x200") << QSize(200, 200);
+    QTest::newRow("200x960") << QSize(200, 960);
+    QTest::newRow("960x200") << QSize(960, 200);
+    QTest::newRow("320x480") << QSize(320, 480);
+}
+
+// Every page in a window of that size, and the cover; the warnings are
+// looked at when the case ends.
+void tst_Screens::noWindowSizeDrawsAWarning()
+{
+    QFETCH(QSize, size);
     m_road.reset(new RoadDriver(MainPage));
-    m_road->addImportPath(QStringLiteral(SONVIK_TEST_FIXTURES "/phone-ui"));
-    m_road->setWindowSize(QSize(1080, 2520));
+    m_road->setWindowSize(size);
     QVERIFY(m_road->load());
-    QCOMPARE(m_road->find(QStringLiteral("listenButton"))->width(), qRound(240 * 1.75));
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    m_road->pressKey(Qt::Key_Escape);
+    QVERIFY(m_road->waitUntilSettled());
+    QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"),
+                         { { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));
+    QVERIFY(m_road->waitUntilSettled());
+    m_road->pressKey(Qt::Key_Escape);
+    QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    QVERIFY(pushResults(4));
+    // A row may lie out of reach of a tap in so small a window.
+    const QVariantMap match = { { QStringLiteral("type"), QStringLiteral("Slagborr") },
+                                { QStringLiteral("brand"), QStringLiteral("Makita") },
+                                { QStringLiteral("model"), QStringLiteral("DHR165Z") },
+                                { QStringLiteral("power"), QStringLiteral("Batteri") },
+                                { QStringLiteral("color"), QStringLiteral("Blå") },
+                                { QStringLiteral("info"), QStringLiteral("LED-belysning och ergonomiskt handtag.") },
+                                { QStringLiteral("image"), QStringLiteral("MakitaDHR165Z.png") },
+                                { QStringLiteral("material"), QStringLiteral("Betong") },
+                                { QStringLiteral("match"), 42 },
+                                { QStringLiteral("offset"), 10 } };
+    QVERIFY(m_road->push(QStringLiteral("DetailPage.qml"), { { QStringLiteral("match"), match },
+                                                             { QStringLiteral("best"), match } }));
+    QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    QVERIFY(m_road->cover());
+    coverFault(QString());
 }
 
 QTEST_MAIN(tst_Screens)

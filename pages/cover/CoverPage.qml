@@ -14,14 +14,11 @@ CoverBackground {
     readonly property var best: phase === "result" && page.best ? page.best : null
     signal listen
 
+    // Above the middle: the action takes the cover's foot.
     Column {
-        anchors {
-            left: parent.left
-            right: parent.right
-            margins: Theme.paddingLarge
-            verticalCenter: parent.verticalCenter
-            verticalCenterOffset: -Theme.paddingLarge
-        }
+        x: Theme.paddingLarge
+        width: cover.width - 2 * Theme.paddingLarge
+        y: Math.max(0, (cover.height - height) / 2 - Theme.paddingLarge)
         spacing: Theme.paddingSmall
 
         Label {

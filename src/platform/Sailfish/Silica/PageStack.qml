@@ -14,6 +14,7 @@ Item {
     readonly property Item currentPage: _currentContainer ? _currentContainer.page : null
     readonly property int depth: _depth
     readonly property bool busy: _transitions > 0 || swipe.dragging || swipe.contentX < 0 || snapBack.running
+    readonly property bool dragInProgress: swipe.dragging
 
     property var _containers: []
     property Item _currentContainer
