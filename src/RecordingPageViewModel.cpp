@@ -2,11 +2,14 @@
 
 #include <QDebug>
 
+#include "SoundServerReconnect.h"
+
 RecordingPageViewModel::RecordingPageViewModel()
     : m_inputDevice(QAudioDeviceInfo::defaultInputDevice())
     , m_format(m_inputDevice.preferredFormat())
     , m_audioInput(m_inputDevice, m_format)
     , m_buffer(MaxCapturedBytes)
+    , m_level(m_format)
 {
     startTimer(1000, Qt::CoarseTimer);
 
@@ -17,7 +20,7 @@ RecordingPageViewModel::RecordingPageViewModel()
 
     m_buffer.open(QIODevice::WriteOnly);
     m_audioInput.setNotifyInterval(10);
-    m_audioInput.start(&m_buffer);
+    SoundServerReconnect::instance()->start(m_audioInput, &m_buffer);
     qDebug() << m_audioInput.error();
 
     connect(&m_audioInput, &QAudioInput::notify, this, &RecordingPageViewModel::dataChanged);
@@ -46,6 +49,11 @@ QByteArray RecordingPageViewModel::data() const
     return m_buffer.data();
 }
 
+bool RecordingPageViewModel::isSilent() const
+{
+    return m_silent;
+}
+
 void RecordingPageViewModel::stopAtLimit()
 {
     qDebug() << "Recording limit of" << m_buffer.limit() << "bytes reached, capture stopped";
@@ -54,6 +62,19 @@ void RecordingPageViewModel::stopAtLimit()
 
 void RecordingPageViewModel::timerEvent(QTimerEvent *)
 {
+    // An input whose sound server went away tries again, once a second, so
+    // that the recording goes on when the server is back.
+    if (m_audioInput.state() == QAudio::StoppedState && m_audioInput.error() == QAudio::FatalError)
+        SoundServerReconnect::instance()->start(m_audioInput, &m_buffer);
+
+    // Only the newest second, once: the whole recording is far too much to
+    // measure every second, and a notify far too often.
+    const QByteArray &bytes = m_buffer.data();
+    const qint64 frame = qMax(1, m_level.bytesPerFrame());
+    const qint64 newest = (bytes.size() - m_measuredBytes) / frame * frame;
+    m_silent = !m_level.isAudible(bytes.constData() + m_measuredBytes, newest);
+    m_measuredBytes += newest;
+
     m_dotCount = m_dotCount % 3 + 1;
     emit progressChanged();
     ++m_tickCount;

@@ -6,15 +6,20 @@
 #include <QObject>
 
 #include "BoundedBuffer.h"
+#include "SoundLevel.h"
 
 // Captures the default microphone into memory from construction until
 // destruction (or until MaxCapturedBytes are held), and ticks a progress text
-// once a second.
+// once a second. On each tick it also measures how loud the second since the
+// last tick was, so that a page can tell a recording that heard nothing.
 class RecordingPageViewModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QByteArray data READ data NOTIFY dataChanged)
+    // True until the first tick, and after a tick when the bytes that arrived
+    // since the tick before were none, or below SoundLevel's threshold.
+    Q_PROPERTY(bool silent READ isSilent NOTIFY progressChanged)
 
 public:
     // 2 MiB: 5.4 s even at 48 kHz stereo float, about four times what the bar
@@ -28,6 +33,7 @@ public:
 
     QString progress() const;
     QByteArray data() const;
+    bool isSilent() const;
 
 signals:
     void progressChanged();
@@ -46,4 +52,7 @@ private:
     QAudioFormat m_format;
     QAudioInput m_audioInput;
     BoundedBuffer m_buffer;
+    SoundLevel m_level;
+    qint64 m_measuredBytes = 0; // whole frames up to here are measured
+    bool m_silent = true;
 };

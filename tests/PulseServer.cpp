@@ -86,10 +86,34 @@ QString PulseServer::address() const
     return QStringLiteral("unix:") + filePath(QStringLiteral("native"));
 }
 
+bool PulseServer::isOwn() const
+{
+    return m_folder == m_dir.path();
+}
+
+bool PulseServer::stop(int signal)
+{
+    stopFeeding();
+    if (!isOwn() || m_process.state() != QProcess::Running)
+        return false;
+    ::kill(pid_t(m_process.processId()), signal);
+    if (!m_process.waitForFinished(10000)) {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+    return m_process.state() == QProcess::NotRunning;
+}
+
+void PulseServer::signal(int signal)
+{
+    if (isOwn() && m_process.state() == QProcess::Running)
+        ::kill(pid_t(m_process.processId()), signal);
+}
+
 bool PulseServer::start()
 {
     const QString socket = filePath(QStringLiteral("native"));
-    if (m_folder != m_dir.path()) {
+    if (!isOwn()) {
         if (QFileInfo::exists(socket))
             return true;
         m_error = QStringLiteral("no sound server socket at ") + socket;
@@ -115,6 +139,11 @@ bool PulseServer::start()
                    .arg(filePath(QStringLiteral("mic")), socket)
                    .toUtf8());
     file.close();
+    // A server that was killed leaves its socket and its microphone's pipe
+    // behind: the new one makes its own socket, and only that one says it
+    // is ready, and it refuses a pipe that is already there.
+    QFile::remove(socket);
+    QFile::remove(filePath(QStringLiteral("mic")));
 
     // The server keeps its state under HOME and the XDG folders; as root it
     // only warns, in user mode, as long as nothing points it at /root.

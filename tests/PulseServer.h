@@ -27,6 +27,17 @@ public:
     bool start();
     QString errorString() const;
 
+    // False when the server is one that runs for this test (see above), which
+    // the test can neither stop nor signal.
+    bool isOwn() const;
+
+    // Ends the server with the signal (SIGTERM, SIGKILL) and waits until it
+    // has gone; start() then brings up a new one at the same address.
+    bool stop(int signal);
+
+    // Sends the running server a signal (SIGSTOP, SIGCONT).
+    void signal(int signal);
+
     // The value for PULSE_SERVER that reaches this server.
     QString address() const;
 
@@ -38,7 +49,8 @@ public:
     void feed(const QByteArray &bytes);
 
     // Plays the bytes over and over, paced at the microphone's real-time
-    // rate, until the server stops: a live source, not a burst.
+    // rate, until the server stops: a live source, not a burst. No bytes:
+    // the microphone hears silence.
     void play(const QByteArray &loop);
 
     // A steady, tool-like buzz (a sawtooth with an upper harmonic and some

@@ -19,6 +19,7 @@ private slots:
     void keepsFedSamplesAndEarlierSnapshots();
     void stopsAtLimit();
     void goesOnceWhenItsParentGoesMeanwhile();
+    void silentOnlyWithoutSound();
 
 private:
     PulseServer m_server;
@@ -163,6 +164,37 @@ void tst_RecordingCapture::goesOnceWhenItsParentGoesMeanwhile()
     parent->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_VERIFY(recording.isNull() && parent.isNull());
+}
+
+// Each tick judges the second before it: a source that plays silence is
+// silent, then a buzz is heard from the first tick that got any of it, and
+// silence again after it.
+void tst_RecordingCapture::silentOnlyWithoutSound()
+{
+    const QByteArray silence(PulseServer::BytesPerSecond / 10, '\0');
+    m_server.play(silence);
+    RecordingPageViewModel model;
+    QVERIFY(model.isSilent());
+    QSignalSpy ticked(&model, &RecordingPageViewModel::progressChanged);
+    QVERIFY(ticked.wait(3000));
+    QVERIFY(!model.data().isEmpty());
+    QVERIFY(model.isSilent());
+
+    m_server.play(PulseServer::toolBuzz(500));
+    ticked.clear();
+    // The tick that comes first may have measured just before the buzz began.
+    QVERIFY(ticked.wait(3000));
+    if (model.isSilent())
+        QVERIFY(ticked.wait(3000));
+    QVERIFY(!model.isSilent());
+
+    m_server.play(silence);
+    ticked.clear();
+    QVERIFY(ticked.wait(3000));
+    if (!model.isSilent())
+        QVERIFY(ticked.wait(3000));
+    QVERIFY(model.isSilent());
+    m_server.play(QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_RecordingCapture)

@@ -71,7 +71,8 @@ void tst_RecordingPageViewModel::interfaceSeenByQml()
                               .arg(property.typeName(), property.name(),
                                    QString::fromLatin1(property.notifySignal().name()));
     }
-    QCOMPARE(properties, QStringList({"QString progress progressChanged", "QByteArray data dataChanged"}));
+    QCOMPARE(properties, QStringList({"QString progress progressChanged", "QByteArray data dataChanged",
+                                      "bool silent progressChanged"}));
 }
 
 void tst_RecordingPageViewModel::ticks_data()
@@ -102,10 +103,13 @@ void tst_RecordingPageViewModel::ticks()
     connect(&model, &RecordingPageViewModel::recordingCompleted, [&] { order << "completed"; });
     connect(&model, &RecordingPageViewModel::dataChanged, [&] { order << "data"; });
 
+    // Nothing was heard, before the first tick or after any.
+    QVERIFY(model.isSilent());
     for (int i = 0; i < ticks; ++i) {
         QTimerEvent tick(0);
         QCoreApplication::sendEvent(&model, &tick);
         QVERIFY(order.last() == QLatin1String(i >= 2 ? "completed" : "progress"));
+        QVERIFY(model.isSilent());
     }
 
     QCOMPARE(model.progress(), progress);
