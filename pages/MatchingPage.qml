@@ -63,7 +63,7 @@ RoadPage {
             id: busy
             x: (parent.width - width) / 2
             size: BusyIndicatorSize.Large
-            running: page.status === PageStatus.Active && Qt.application.active
+            running: page.status === PageStatus.Active
         }
 
         Label {

@@ -14,6 +14,11 @@ RoadPage {
     readonly property int secondsLeft: Math.max(0, 3 - ticks)
     property int ticks: 0
     property bool bytesArrived: false
+    // Notifies so far and at the last tick: none for a whole second means
+    // that the microphone delivers nothing (the sound server went away).
+    property int notifies: 0
+    property int notifiesAtTick: 0
+    property bool delivering: true
     // Measured once a second by the recording itself, on the newest sound.
     property bool quiet: false
     property bool heardSound: false
@@ -25,8 +30,15 @@ RoadPage {
             RecordingPageViewModel {
                 id: recording
                 objectName: "recording"
+                onDataChanged: {
+                    if (!page.bytesArrived)
+                        page.bytesArrived = true
+                    page.notifies += 1
+                }
                 onProgressChanged: {
                     page.ticks += 1
+                    page.delivering = page.notifies > page.notifiesAtTick
+                    page.notifiesAtTick = page.notifies
                     page.quiet = recording.silent
                     if (!recording.silent)
                         page.heardSound = true
@@ -37,18 +49,11 @@ RoadPage {
                     if (page.heardSound)
                         page.moveOn(Qt.resolvedUrl("MatchingPage.qml"), { "recorded": recording.data })
                     else
-                        page.moveOn(Qt.resolvedUrl("ResultPage.qml"), { "heardNothing": true })
+                        page.moveOn(Qt.resolvedUrl("ResultPage.qml"),
+                                    { "heardNothing": true, "microphoneMissing": !page.bytesArrived })
                 }
             }
         }
-        // Only the first notify matters here, so the handler goes with it.
-        onLoaded: item.dataChanged.connect(page.heard)
-    }
-
-    function heard() {
-        bytesArrived = true
-        if (recording)
-            recording.dataChanged.disconnect(heard)
     }
 
     PageHeader {
@@ -97,7 +102,7 @@ RoadPage {
             width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
             opacity: text.length > 0 ? 1 : 0
             text: page.ticks < 1 ? ""
-                  : !page.bytesArrived ? qsTr("Mikrofonen är inte tillgänglig")
+                  : !page.delivering ? qsTr("Mikrofonen är inte tillgänglig")
                   : page.quiet ? qsTr("Hör inget – är mikrofonen på?")
                   : ""
             color: Theme.highlightColor

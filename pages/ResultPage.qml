@@ -11,6 +11,7 @@ RoadPage {
     phase: heardNothing ? "nothing" : "result"
     property var recorded
     property bool heardNothing: false
+    property bool microphoneMissing: false
     readonly property QtObject result: drawing.item
     readonly property bool isEmpty: heardNothing || (result !== null && result.isEmpty)
     // The best match as plain values, for the cover.
@@ -57,7 +58,8 @@ RoadPage {
         ViewPlaceholder {
             objectName: "emptyNote"
             enabled: page.isEmpty
-            text: page.heardNothing ? qsTr("Inget ljud hördes") : qsTr("Inget verktyg känns igen")
+            text: page.microphoneMissing ? qsTr("Mikrofonen är inte tillgänglig")
+                  : page.heardNothing ? qsTr("Inget ljud hördes") : qsTr("Inget verktyg känns igen")
             hintText: qsTr("Gå närmare ljudet och dra ned för att lyssna igen")
         }
 

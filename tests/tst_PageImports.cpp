@@ -11,6 +11,7 @@
 
 #include "LegacyRandom.h"
 #include "QmlTypes.h"
+#include "SilicaStandIn.h"
 
 // The pages as installed, with their imports as written. The phone has
 // QtQuick 2.6 and no Controls; on the desktop a versioned import hides what
@@ -49,6 +50,7 @@ const QHash<QString, QPair<int, int>> &allowedModules()
         { QStringLiteral("QtQuick"), { 2, 6 } },
         { QStringLiteral("QtQuick.Window"), { 2, 2 } },
         { QStringLiteral("QtMultimedia"), { 5, 6 } },
+        { QStringLiteral("Sailfish.Silica"), { 1, 0 } },
         { QStringLiteral("Vellorin"), { 1, 0 } },
     };
     return modules;
@@ -71,8 +73,11 @@ void tst_PageImports::initTestCase()
 void tst_PageImports::addPageRows()
 {
     QTest::addColumn<QString>("name");
-    const QStringList pages = QDir(QStringLiteral(SONVIK_QML_DIR)).entryList({ QStringLiteral("*.qml") });
+    const QDir dir(QStringLiteral(SONVIK_QML_DIR));
+    QStringList pages = dir.entryList({ QStringLiteral("*.qml") });
     QVERIFY(pages.contains(QStringLiteral("SonvikSailfish.qml")));
+    for (const QString &cover : QDir(dir.filePath(QStringLiteral("cover"))).entryList({ QStringLiteral("*.qml") }))
+        pages << QStringLiteral("cover/") + cover;
     for (const QString &name : pages)
         QTest::newRow(qPrintable(name)) << name;
 }
@@ -86,8 +91,9 @@ void tst_PageImports::importsAreAllowed()
     static const QRegularExpression importLine(QStringLiteral("^\\s*import\\s"));
     static const QRegularExpression module(
         QStringLiteral("^\\s*import\\s+([\\w.]+)\\s+(\\d+)\\.(\\d+)(\\s+as\\s+\\w+)?\\s*;?\\s*$"));
+    // A folder or script of the pages' own, by a path without a scheme.
     static const QRegularExpression directory(
-        QStringLiteral("^\\s*import\\s+\"(\\.[^\":]*)\"(\\s+as\\s+\\w+)?\\s*;?\\s*$"));
+        QStringLiteral("^\\s*import\\s+\"([^\":]+)\"(\\s+as\\s+\\w+)?\\s*;?\\s*$"));
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (!importLine.match(line).hasMatch() || directory.match(line).hasMatch())
@@ -110,6 +116,7 @@ void tst_PageImports::loadsWithoutWarnings()
     LegacyRandom::draw();
     {
         QQmlEngine engine;
+        SilicaStandIn::prepare(engine, QStringLiteral(SONVIK_PLATFORM_DIR));
         QQmlComponent component(&engine);
         QFile file(pagePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -127,9 +134,24 @@ void tst_PageImports::loadsWithoutWarnings()
         window.resize(540, 960);
         QScopedPointer<QObject> object(component.beginCreate(engine.rootContext()));
         QVERIFY2(object, qPrintable(component.errorString()));
-        // As the stack hands them over: an empty recording, the window's size.
+        // As the stack hands them over: an empty recording, a match, the
+        // window's size.
         if (QQmlProperty(object.data(), QStringLiteral("recorded")).isValid())
             QQmlProperty::write(object.data(), QStringLiteral("recorded"), QByteArray());
+        const QVariantMap match = { { QStringLiteral("type"), QStringLiteral("Slagborr") },
+                                    { QStringLiteral("brand"), QStringLiteral("N/A") },
+                                    { QStringLiteral("model"), QStringLiteral("N/A") },
+                                    { QStringLiteral("power"), QStringLiteral("Batteri") },
+                                    { QStringLiteral("color"), QStringLiteral("Blå") },
+                                    { QStringLiteral("info"), QStringLiteral("SDS-Plus") },
+                                    { QStringLiteral("image"), QStringLiteral("NANA.png") },
+                                    { QStringLiteral("material"), QStringLiteral("Betong") },
+                                    { QStringLiteral("match"), 42 },
+                                    { QStringLiteral("offset"), 10 } };
+        for (const QString &name : { QStringLiteral("match"), QStringLiteral("best") }) {
+            if (QQmlProperty(object.data(), name).isValid())
+                QQmlProperty::write(object.data(), name, match);
+        }
         if (auto *item = qobject_cast<QQuickItem *>(object.data())) {
             item->setParentItem(window.contentItem());
             item->setSize(window.size());

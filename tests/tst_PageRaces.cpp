@@ -17,7 +17,7 @@ class tst_PageRaces : public QObject
     Q_OBJECT
 
 public:
-    enum Leave { CancelButton, EscapeKey, BackKey, Swipe };
+    enum Leave { IndicatorTap, EscapeKey, BackKey, Swipe };
     Q_ENUM(Leave)
 
 private slots:
@@ -103,9 +103,10 @@ bool tst_PageRaces::leave(Leave how, bool withinHandler)
     const bool busy = m_road->isBusy();
     m_leftWhileBusy = m_leftWhileBusy || busy;
     switch (how) {
-    case CancelButton:
-        if (QQuickItem *button = m_road->find(QStringLiteral("cancelButton")))
-            withinHandler ? m_road->clickItemWithin(button) : m_road->clickItem(button);
+    case IndicatorTap:
+        // The mark of the page beneath, at the top left: a tap goes back.
+        if (QQuickItem *mark = m_road->find(QStringLiteral("pageStackIndicator")))
+            withinHandler ? m_road->clickItemWithin(mark) : m_road->clickItem(mark);
         break;
     case EscapeKey:
     case BackKey: {
@@ -129,8 +130,8 @@ void tst_PageRaces::leaveRecordingAroundCompletion_data()
     QTest::addColumn<Leave>("how");
     // The recording completes on its third tick, a second after the second.
     // Left 0.7 to 0.9 s after that, its page is still sliding out then.
-    for (Leave how : { CancelButton, EscapeKey }) {
-        const char *name = how == CancelButton ? "button" : "escape";
+    for (Leave how : { IndicatorTap, EscapeKey }) {
+        const char *name = how == IndicatorTap ? "indicator" : "escape";
         QTest::addRow("%s 0.7 s after tick 2", name) << 700 << how;
         QTest::addRow("%s 0.9 s after tick 2", name) << 900 << how;
         QTest::addRow("%s inside tick 3, before completion", name) << InsideTick3 << how;
@@ -146,7 +147,7 @@ void tst_PageRaces::leaveRecordingAroundCompletion()
     QFETCH(Leave, how);
 
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
-    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage"), 2000));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
     auto *recording = m_road->currentPage()->findChild<RecordingPageViewModel *>();
     QVERIFY(recording);
 
@@ -186,8 +187,8 @@ void tst_PageRaces::leaveAnalysisAroundCompletion_data()
     QTest::addColumn<Leave>("how");
     // Left 0.3 or 0.1 s before the analysis completes, its page is still
     // sliding out when it does.
-    for (Leave how : { BackKey, CancelButton }) {
-        const char *name = how == BackKey ? "back" : "button";
+    for (Leave how : { BackKey, IndicatorTap }) {
+        const char *name = how == BackKey ? "back" : "indicator";
         QTest::addRow("%s 0.3 s before completion", name) << -300 << how;
         QTest::addRow("%s 0.1 s before completion", name) << -100 << how;
         QTest::addRow("%s inside completion", name) << InsideCompletion << how;
@@ -202,9 +203,9 @@ void tst_PageRaces::leaveAnalysisAroundCompletion()
     QFETCH(Leave, how);
 
     // The analysis starts as its page becomes the current one.
-    connect(m_road->stack(), SIGNAL(currentItemChanged()), this, SLOT(noteCurrentPage()));
+    connect(m_road->stack(), SIGNAL(currentPageChanged()), this, SLOT(noteCurrentPage()));
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
-    QVERIFY(m_road->waitForPage(QStringLiteral("matchingPage"), 6000));
+    QVERIFY(m_road->waitForPage(QStringLiteral("matchingPage")));
     QVERIFY(m_sinceAnalysisStart.isValid());
     auto *matching = m_road->currentPage()->findChild<MatchingPageViewModel *>();
     QVERIFY(matching);

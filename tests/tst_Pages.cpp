@@ -181,7 +181,7 @@ void tst_Pages::nothingHeardIsNotAnalysed()
     QVERIFY(!m_road->currentPage()->findChild<QObject *>(QStringLiteral("resultModel")));
     QVERIFY(m_road->find(QStringLiteral("emptyNote"))->isVisible());
     QCOMPARE(m_road->find(QStringLiteral("emptyNote"))->property("text").toString(),
-             QStringLiteral("Inget ljud hördes"));
+             QStringLiteral("Mikrofonen är inte tillgänglig"));
     QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Inget ljud hördes"));
     QVERIFY(m_road->pullDown(QStringLiteral("againItem")));
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));

@@ -9,8 +9,9 @@
 #include "RecordingPageViewModel.h"
 #include "RoadDriver.h"
 
-// A user who taps whatever is on screen, presses Back and Escape, swipes
-// and waits, at any moment, over many roads with live sound. The seed comes
+// A user who taps whatever is on screen, presses Back and Escape, swipes,
+// pulls, waits and starts anew from the cover, at any moment, over many
+// roads with live sound. The seed comes
 // from SONVIK_RANDOM_TAPS_SEED (else a fresh one, printed), the number of
 // actions from SONVIK_RANDOM_TAPS_ACTIONS (default 300).
 class tst_RandomTaps : public QObject
@@ -22,7 +23,7 @@ private slots:
     void anyActionAtAnyMomentKeepsTheRoad();
 
 private:
-    enum Action { TapControl, TapAnywhere, Back, Escape, SwipeBack, SwipeOther, Wait };
+    enum Action { TapControl, TapAnywhere, Back, Escape, SwipeBack, SwipeOther, Wait, Cover };
 
     Action nextAction();
     QString act(Action action);
@@ -92,19 +93,19 @@ tst_RandomTaps::Action tst_RandomTaps::nextAction()
     }
     // Past the start page every control leads back, so a tap on one is a
     // leaving action.
-    const Action staying[] = { Wait, Wait, Wait, TapAnywhere, SwipeOther };
-    return staying[m_random.bounded(5)];
+    const Action staying[] = { Wait, Wait, Wait, TapAnywhere, SwipeOther, Wait, Wait, Wait, TapAnywhere,
+                               SwipeOther, Cover };
+    return staying[m_random.bounded(11)];
 }
 
 QList<QQuickItem *> tst_RandomTaps::visibleControls() const
 {
-    // The stack's own areas (its swipe and its tap guard) are not controls,
-    // and only what is in the window can be tapped.
+    // What the current page holds (the page itself is no control), and
+    // only what is in the window can be tapped.
     QList<QQuickItem *> areas;
-    auto *stack = qobject_cast<QQuickItem *>(m_road->stack());
-    for (QQuickItem *child : stack->childItems()) {
-        for (QQuickItem *page : child->childItems())
-            collectMouseAreas(page, areas);
+    if (QQuickItem *page = m_road->currentPage()) {
+        for (QQuickItem *child : page->childItems())
+            collectMouseAreas(child, areas);
     }
     const QRectF window(QPointF(0, 0), m_road->view()->size());
     QList<QQuickItem *> onScreen;
@@ -128,7 +129,8 @@ QString tst_RandomTaps::act(Action action)
         if (controls.isEmpty())
             return QStringLiteral("tap on no control");
         QQuickItem *control = controls.at(m_random.bounded(controls.size()));
-        const QString name = control->parentItem() ? control->parentItem()->objectName() : QString();
+        const QString name = !control->objectName().isEmpty() ? control->objectName()
+                : control->parentItem() ? control->parentItem()->objectName() : QString();
         m_road->clickItem(control);
         if (name == QLatin1String("listenButton")) {
             m_impatience = m_random.generateDouble() * 0.25;
@@ -159,6 +161,13 @@ QString tst_RandomTaps::act(Action action)
         m_road->swipe(from, to);
         return QStringLiteral("swipe %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
     }
+    case Cover:
+        // The home screen's cover can be tapped whatever the pages are doing.
+        if (!m_road->triggerCoverAction())
+            return QStringLiteral("no cover action");
+        m_impatience = m_random.generateDouble() * 0.25;
+        ++m_roads;
+        return QStringLiteral("cover action");
     case Wait: {
         // Mostly short, now and then long enough for a page to finish.
         const double u = m_random.generateDouble();

@@ -70,13 +70,29 @@ QRectF sceneRect(QQuickItem *item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+// A list or page that the user scrolls up and down; the page stack's own
+// sideways flickable is the back-swipe.
+bool scrolls(QQuickItem *item)
+{
+    return item->inherits("QQuickFlickable") && item->property("flickableDirection").toInt() != 1;
+}
+
+bool insideScrolling(QQuickItem *item)
+{
+    for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (scrolls(parent))
+            return true;
+    }
+    return false;
+}
+
 // What of the item can be seen: the window, cut by every clipping ancestor
 // and every list or page that scrolls.
 QRectF visibleArea(QQuickItem *item, const QRectF &window)
 {
     QRectF area = window;
     for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
-        if (parent->clip() || parent->inherits("QQuickFlickable"))
+        if (parent->clip() || scrolls(parent))
             area &= sceneRect(parent);
     }
     return area;
@@ -136,7 +152,7 @@ QString tst_Screens::layoutFault(QQuickItem *root) const
         // Scrolled out of a list, wholly or in part, or out of sight
         // altogether (a pulley menu above its list): so by design.
         if (!area.contains(box)) {
-            if (area != window || !box.intersects(window))
+            if (area != window || insideScrolling(text) || !box.intersects(window))
                 continue;
             return describe(text) + QStringLiteral(" leaves the window");
         }
@@ -157,7 +173,7 @@ QString tst_Screens::layoutFault(QQuickItem *root) const
     for (int i = 0; i < controls.size(); ++i) {
         const QRectF box = shownRect(controls[i], window);
         if (visibleArea(controls[i], window) == window && !window.contains(sceneRect(controls[i]))
-                && window.intersects(sceneRect(controls[i])))
+                && window.intersects(sceneRect(controls[i])) && !insideScrolling(controls[i]))
             return describe(controls[i]) + QStringLiteral(" leaves the window");
         for (int j = 0; j < i; ++j) {
             if (box.intersects(shownRect(controls[j], window)))
@@ -412,7 +428,8 @@ void tst_Screens::noWindowSizeDrawsAWarning()
                                 { QStringLiteral("match"), 42 },
                                 { QStringLiteral("offset"), 10 } };
     QVERIFY(m_road->push(QStringLiteral("DetailPage.qml"), { { QStringLiteral("match"), match },
-                                                             { QStringLiteral("best"), match } }));
+                                                             { QStringLiteral("best"), match },
+                                                             { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));
     QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
     QVERIFY(m_road->waitUntilSettled());
     QVERIFY(m_road->cover());

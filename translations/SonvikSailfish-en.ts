@@ -491,6 +491,10 @@
         <source>Gå närmare ljudet och dra ned för att lyssna igen</source>
         <translation>Move closer to the sound and pull down to listen again</translation>
     </message>
+    <message>
+        <source>Mikrofonen är inte tillgänglig</source>
+        <translation>The microphone is not available</translation>
+    </message>
 </context>
 <context>
     <name>StartPage</name>

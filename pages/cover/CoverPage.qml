@@ -14,11 +14,11 @@ CoverBackground {
     readonly property var best: phase === "result" && page.best ? page.best : null
     signal listen
 
-    // Above the middle: the action takes the cover's foot.
+    // Centred in the part above the foot, which the action takes.
     Column {
         x: Theme.paddingLarge
         width: cover.width - 2 * Theme.paddingLarge
-        y: Math.max(0, (cover.height - height) / 2 - Theme.paddingLarge)
+        y: Math.max(Theme.paddingMedium, (0.75 * cover.height - height) / 2)
         spacing: Theme.paddingSmall
 
         Label {
@@ -32,8 +32,10 @@ CoverBackground {
                   : "Sonvik"
             color: cover.best ? Theme.highlightColor : Theme.primaryColor
             font.pixelSize: cover.best ? Theme.fontSizeHuge : Theme.fontSizeLarge
+            // One line, smaller where a language's word is long.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSizeSmall
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
         }
         Label {
             objectName: "coverDetail"
@@ -47,7 +49,7 @@ CoverBackground {
             font.pixelSize: Theme.fontSizeSmall
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            maximumLineCount: 3
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
         Label {
@@ -58,7 +60,7 @@ CoverBackground {
             color: Theme.secondaryColor
             font.pixelSize: Theme.fontSizeExtraSmall
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            truncationMode: TruncationMode.Fade
         }
     }
 
