@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -66,16 +67,14 @@ QString RoadDriver::currentPageName() const
 
 QQuickItem *RoadDriver::pageAt(int index) const
 {
-    // The stack names a page only by the one above it.
-    QList<QQuickItem *> pages;
-    for (QQuickItem *page = currentPage(); page && pages.size() <= depth(); ) {
-        pages.prepend(page);
-        QVariant below;
-        QMetaObject::invokeMethod(stack(), "previousPage", Q_RETURN_ARG(QVariant, below),
-                                  Q_ARG(QVariant, QVariant::fromValue<QObject *>(page)));
-        page = qobject_cast<QQuickItem *>(below.value<QObject *>());
-    }
-    return index >= 0 && index < pages.size() ? pages.at(index) : nullptr;
+    // The stack lists its pages only to a function of the pages' own; a
+    // page that is sliding off is no longer among them.
+    QQmlExpression list(m_view->engine()->rootContext(), m_view->rootObject(),
+                        QStringLiteral("(function() { var pages = []; pageStack.find(function(page) {"
+                                       " pages.unshift(page); return false }); return pages })()"));
+    const QVariantList pages = list.evaluate().toList();
+    return index >= 0 && index < pages.size() ? qobject_cast<QQuickItem *>(pages.at(index).value<QObject *>())
+                                              : nullptr;
 }
 
 int RoadDriver::depth() const

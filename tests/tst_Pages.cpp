@@ -149,6 +149,7 @@ void tst_Pages::listenAnalyseAndShowMatches()
         QCOMPARE(rowGraph->property("data").toByteArray(), recorded);
 
         // A tap on it opens it whole; back leads to the list again.
+        QVERIFY(m_road->waitUntilSettled());
         m_road->clickItem(firstName);
         QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
         QCOMPARE(m_road->find(QStringLiteral("description"))->property("text"), tool->property("info"));

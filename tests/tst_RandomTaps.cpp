@@ -184,8 +184,10 @@ QString tst_RandomTaps::checkStack() const
     QQuickItem *bottom = m_road->pageAt(0);
     if (!bottom || bottom->objectName() != QLatin1String("startPage"))
         return QStringLiteral("bottom page is %1").arg(bottom ? bottom->objectName() : QStringLiteral("none"));
+    // A page that slides off stays the current one until it is gone, as
+    // on the phone.
     const int depth = m_road->depth();
-    if (depth < 1 || m_road->pageAt(depth - 1) != m_road->currentPage())
+    if (depth < 1 || (!m_road->isBusy() && m_road->pageAt(depth - 1) != m_road->currentPage()))
         return QStringLiteral("current page is not on top (depth %1)").arg(depth);
     const int working = m_road->recordingsAndAnalyses();
     if (working > 1)
