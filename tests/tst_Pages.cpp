@@ -10,9 +10,10 @@
 
 // The real pages, driven as a user drives them: tap to listen, wait through
 // the recording and the analysis, read the matches, open one, start again.
-// Run twice: without a sound server, and with a microphone that plays a
-// tool's buzz in real time (SONVIK_TEST_MICROPHONE=live), so that real bytes
-// travel through the pages.
+// Run three times: without a sound server, with a microphone that hears only
+// silence (SONVIK_TEST_MICROPHONE=silent), and with one that plays a tool's
+// buzz in real time (SONVIK_TEST_MICROPHONE=live), so that real bytes travel
+// through the pages.
 class tst_Pages : public QObject
 {
     Q_OBJECT
@@ -34,7 +35,10 @@ private slots:
 private:
     QByteArray bytesOf(const char *objectName, const char *property = "data") const;
 
+    // A microphone that plays a tool's buzz, one that hears only silence,
+    // or none at all.
     bool m_live = false;
+    bool m_silent = false;
     PulseServer m_server;
     QScopedPointer<RoadDriver> m_road;
 };
@@ -69,9 +73,10 @@ int drawnCountFor(const QByteArray &bytes)
 void tst_Pages::initTestCase()
 {
     m_live = qgetenv("SONVIK_TEST_MICROPHONE") == "live";
-    if (m_live) {
+    m_silent = qgetenv("SONVIK_TEST_MICROPHONE") == "silent";
+    if (m_live || m_silent) {
         QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-        m_server.play(PulseServer::toolBuzz(1000));
+        m_server.play(m_live ? PulseServer::toolBuzz(1000) : QByteArray(PulseServer::BytesPerSecond, '\0'));
         qputenv("PULSE_SERVER", m_server.address().toUtf8());
     } else {
         qputenv("PULSE_SERVER", "unix:/nonexistent/sonvik-test");
@@ -166,12 +171,15 @@ void tst_Pages::listenAnalyseAndShowMatches()
 void tst_Pages::nothingHeardIsNotAnalysed()
 {
     if (m_live)
-        QSKIP("needs a microphone that is missing");
+        QSKIP("needs a microphone that hears nothing");
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
-    // Without a sound server the page says so after its first second.
+    // The page says what it hears after its first second: silence, or
+    // nothing at all without a sound server.
     QQuickItem *hint = m_road->find(QStringLiteral("noSoundHint"));
-    QTRY_COMPARE_WITH_TIMEOUT(hint->property("text").toString(), QStringLiteral("Mikrofonen är inte tillgänglig"),
+    const QString unavailable = QStringLiteral("Mikrofonen är inte tillgänglig");
+    QTRY_COMPARE_WITH_TIMEOUT(hint->property("text").toString(),
+                              m_silent ? QStringLiteral("Hör inget – är mikrofonen på?") : unavailable,
                               RoadDriver::PageTimeout);
 
     // No analysis, no matches: the page says that nothing was heard.
@@ -182,7 +190,7 @@ void tst_Pages::nothingHeardIsNotAnalysed()
     QVERIFY(!m_road->currentPage()->findChild<QObject *>(QStringLiteral("resultModel")));
     QVERIFY(m_road->find(QStringLiteral("emptyNote"))->isVisible());
     QCOMPARE(m_road->find(QStringLiteral("emptyNote"))->property("text").toString(),
-             QStringLiteral("Mikrofonen är inte tillgänglig"));
+             m_silent ? QStringLiteral("Inget ljud hördes") : unavailable);
     QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Inget ljud hördes"));
     QVERIFY(m_road->pullDown(QStringLiteral("againItem")));
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
