@@ -7,6 +7,20 @@ RoadPage {
     phase: "ready"
     backNavigation: false
 
+    // A new identification from wherever the user is, mid-transition too:
+    // everything above this page goes at once.
+    function listenAnew() {
+        pageStack.completeAnimation()
+        // What the last identification left to the script engine (its
+        // recording above all) goes before the next one begins.
+        gc()
+        var recording = Qt.resolvedUrl("RecordingPage.qml")
+        if (pageStack.currentPage === page)
+            pageStack.push(recording, {}, PageStackAction.Immediate)
+        else
+            pageStack.replaceAbove(page, recording, {}, PageStackAction.Immediate)
+    }
+
     PageHeader {
         id: header
         title: "Sonvik"

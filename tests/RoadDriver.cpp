@@ -38,8 +38,9 @@ bool RoadDriver::load()
     if (m_size.isValid())
         m_view->resize(m_size);
     m_view->show();
-    return QTest::qWaitForWindowExposed(m_view.data())
-            && waitForPage(QStringLiteral("startPage"));
+    // The cover comes once the window has shown its first frame.
+    return QTest::qWaitForWindowExposed(m_view.data()) && waitForPage(QStringLiteral("startPage"))
+            && QTest::qWaitFor([this] { return cover() != nullptr; }, PageTimeout);
 }
 
 QQuickView *RoadDriver::view() const

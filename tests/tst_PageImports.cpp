@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -117,6 +118,13 @@ void tst_PageImports::loadsWithoutWarnings()
     {
         QQmlEngine engine;
         SilicaStandIn::prepare(engine, QStringLiteral(SONVIK_PLATFORM_DIR));
+        // A page alone is on no stack; what the platform offers by name
+        // is there all the same.
+        QQmlComponent emptyStack(&engine);
+        emptyStack.setData("import QtQuick 2.6\nItem { property Item currentPage; function find(f) { return null } }",
+                           QUrl());
+        QScopedPointer<QObject> stack(emptyStack.create());
+        engine.rootContext()->setContextProperty(QStringLiteral("pageStack"), stack.data());
         QQmlComponent component(&engine);
         QFile file(pagePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -396,6 +396,8 @@ void tst_SilicaStandIn::pulleyMenuClicksOnPullAndRelease()
 void tst_SilicaStandIn::coverIsMadeOnceAndActiveInTheBackground()
 {
     load();
+    // Made once the window has shown its first frame, and only then.
+    QTRY_VERIFY(m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("cover")));
     QList<QQuickItem *> covers = m_view->rootObject()->findChildren<QQuickItem *>(QStringLiteral("cover"));
     QCOMPARE(covers.size(), 1);
     QQuickItem *cover = covers.first();
@@ -410,6 +412,7 @@ void tst_SilicaStandIn::coverIsMadeOnceAndActiveInTheBackground()
 void tst_SilicaStandIn::coverActionFiresWhenTapped()
 {
     load();
+    QTRY_VERIFY(m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("cover")));
     QQuickItem *cover = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("cover"));
     // Shown for a picture or a tap: a window of its own, the cover inside.
     QQuickWindow window;

@@ -9,10 +9,9 @@ CoverBackground {
     id: cover
     objectName: "coverPage"
     // The current page of the road.
-    property Item page
+    readonly property Item page: pageStack.currentPage
     readonly property string phase: page && page.phase ? page.phase : "ready"
     readonly property var best: phase === "result" && page.best ? page.best : null
-    signal listen
 
     // Centred in the part above the foot, which the action takes.
     Column {
@@ -68,7 +67,12 @@ CoverBackground {
         CoverAction {
             objectName: "coverListen"
             iconSource: "image://theme/icon-m-mic"
-            onTriggered: cover.listen()
+            // The start page, always at the bottom, starts anew.
+            onTriggered: {
+                var start = pageStack.find(function(page) { return page.phase === "ready" })
+                if (start)
+                    start.listenAnew()
+            }
         }
     }
 }

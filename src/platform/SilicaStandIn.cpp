@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 SilicaStandIn::SilicaStandIn(QQmlEngine &engine, qreal pixelRatio)
     : QObject(&engine)
@@ -44,4 +46,20 @@ qreal SilicaStandIn::pixelRatio() const
 void SilicaStandIn::setPageStack(QObject *stack)
 {
     m_engine.rootContext()->setContextProperty(QStringLiteral("pageStack"), stack);
+    auto *item = qobject_cast<QQuickItem *>(stack);
+    if (!item)
+        return;
+    auto watchFirstFrame = [this](QQuickWindow *window) {
+        if (!window || m_firstFrame)
+            return;
+        m_firstFrame = connect(window, &QQuickWindow::frameSwapped, this, [this] {
+            disconnect(m_firstFrame);
+            // Queued, so that what waits for the first frame does not hold it up.
+            QMetaObject::invokeMethod(this, &SilicaStandIn::firstFrameShown, Qt::QueuedConnection);
+        });
+    };
+    if (item->window())
+        watchFirstFrame(item->window());
+    else
+        connect(item, &QQuickItem::windowChanged, this, watchFirstFrame);
 }

@@ -26,12 +26,17 @@ public:
     qreal pixelRatio() const;
 
     // The application window hands over its stack: the pages reach it by
-    // name, as on the phone.
+    // name, as on the phone. firstFrameShown() follows once the stack's
+    // window has shown its first frame.
     Q_INVOKABLE void setPageStack(QObject *stack);
+
+signals:
+    void firstFrameShown();
 
 private:
     SilicaStandIn(QQmlEngine &engine, qreal pixelRatio);
 
     QQmlEngine &m_engine;
     qreal m_pixelRatio;
+    QMetaObject::Connection m_firstFrame;
 };

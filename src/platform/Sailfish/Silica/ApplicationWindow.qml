@@ -2,7 +2,8 @@ import QtQuick 2.6
 
 // The root of the pages: an item filling the view, with the ambience's
 // wallpaper behind the page stack. The cover is made once, as an item of
-// its own that the window does not show (objectName "cover").
+// its own that the window does not show (objectName "cover"), after the
+// window has shown its first frame: the home screen needs it only later.
 Item {
     id: window
 
@@ -58,8 +59,14 @@ Item {
     Component.onCompleted: {
         if (typeof _silicaStandIn !== "undefined")
             _silicaStandIn.setPageStack(stack)
+        else
+            _createCover()
         if (initialPage)
             stack.push(initialPage, {}, PageStackAction.Immediate)
-        _createCover()
+    }
+
+    Connections {
+        target: typeof _silicaStandIn !== "undefined" ? _silicaStandIn : null
+        function onFirstFrameShown() { window._createCover() }
     }
 }

@@ -22,7 +22,6 @@ Column {
         wrapMode: Text.Wrap
         color: Theme.highlightColor
         font.pixelSize: Theme.fontSizeLarge
-        font.family: Theme.fontFamilyHeading
     }
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -25,6 +25,5 @@ Item {
         elide: Text.ElideRight
         color: Theme.primaryColor
         font.pixelSize: Theme.fontSizeMedium
-        font.family: Theme.fontFamilyHeading
     }
 }

@@ -7,7 +7,6 @@ Text {
 
     color: Theme.primaryColor
     linkColor: Theme.highlightColor
-    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSizeMedium
     elide: truncationMode === TruncationMode.None ? Text.ElideNone : Text.ElideRight
 }

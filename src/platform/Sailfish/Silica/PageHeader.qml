@@ -21,7 +21,6 @@ Item {
         y: Math.round((Theme.itemSizeLarge - height) / 2)
         horizontalAlignment: Text.AlignRight
         color: Theme.highlightColor
-        font.family: Theme.fontFamilyHeading
         font.pixelSize: Theme.fontSizeLarge
         truncationMode: TruncationMode.Fade
     }

@@ -29,7 +29,6 @@ Item {
             wrapMode: Text.Wrap
             color: Theme.highlightColor
             font.pixelSize: Theme.fontSizeExtraLarge
-            font.family: Theme.fontFamilyHeading
         }
         Label {
             id: hint
