@@ -180,10 +180,13 @@ QQuickItem *RoadDriver::push(const QString &pageFile, const QVariantMap &propert
 
 bool RoadDriver::identify()
 {
+    // Limits for a loaded machine, not for how long the pages take: a page
+    // that comes at all comes well within them.
+    const int limit = 30000;
     return tap(QStringLiteral("listenButton"))
-            && waitForPage(QStringLiteral("recordingPage"), 2000)
-            && waitForPage(QStringLiteral("matchingPage"), 5000)
-            && waitForPage(QStringLiteral("resultPage"), 6000)
+            && waitForPage(QStringLiteral("recordingPage"), limit)
+            && waitForPage(QStringLiteral("matchingPage"), limit)
+            && waitForPage(QStringLiteral("resultPage"), limit)
             && tap(QStringLiteral("againButton"))
-            && waitForPage(QStringLiteral("startPage"), 2000);
+            && waitForPage(QStringLiteral("startPage"), limit);
 }
