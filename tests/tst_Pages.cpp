@@ -1,4 +1,5 @@
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
 
@@ -153,8 +154,12 @@ void tst_Pages::cancelWhileListening()
     QQuickItem *hint = m_road->find(QStringLiteral("noSoundHint"));
     QVERIFY(!hint->isVisible());
     if (m_live) {
-        // A microphone that hears something never draws the hint.
-        QTest::qWait(1500);
+        // A microphone that hears something draws no hint from the page's
+        // next tick on (a busy machine may deliver the first sound after
+        // the first tick).
+        QTRY_VERIFY_WITH_TIMEOUT(m_road->currentPage()->property("heardSomething").toBool(), 30000);
+        QSignalSpy tick(m_road->currentPage(), SIGNAL(progressChanged()));
+        QVERIFY(tick.wait(30000));
         QVERIFY(!hint->isVisible());
     } else {
         // Without one the page says so after its first second.
