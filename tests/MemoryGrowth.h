@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -24,17 +26,19 @@ public:
     // What a road may leave in the heap for good, in MB: less than half of
     // the 3 s recording that every road makes (44.1 kHz 16-bit mono from
     // the test's sound server, 0.26 MB), so a road that keeps its
-    // recording, a page or a view model holding one fails. It is still well
-    // above the trend that chance makes: at rest the heap in use differs
-    // from road to road by up to 0.6 MB (measured over 40 roads; what is
-    // then still held does not add up), and a jump of A half way through n
-    // samples tilts their line by 1.5 A / n, 0.045 MB over 20 roads. The
-    // caches that fill late (glyphs, the engine's types) grew by less than
-    // 0.03 MB a road after the second road.
+    // recording, or a page or view model holding one, fails.
+    //
+    // Chance stays far below it. At rest the heap in use still goes up and
+    // down from road to road by up to 0.8 MB (standard deviation about
+    // 0.25 MB; measured over 20-road soaks and random-taps runs, plain and
+    // sanitized, on a loaded two-core machine), with no trend; the median
+    // of pairwise slopes over n such samples strays by about
+    // 0.25 * sqrt(12) / n^1.5 MB, 0.02 MB for 12 samples, a fifth of the
+    // limit. The caches that fill late (glyphs, the engine's types) added
+    // less than 0.02 MB a road after the second road.
     static constexpr double GrowthLimitMB = 0.1;
-    // Samples a trend needs to stay below the limit by chance (0.6 MB
-    // tilts 20 samples by 0.045 MB a road).
-    static constexpr int MinimumSamples = 20;
+    // Samples that a trend needs to be told from chance.
+    static constexpr int MinimumSamples = 12;
 
     MemoryGrowth(QQuickWindow *window, QQmlEngine *engine)
         : m_window(window)
@@ -47,19 +51,21 @@ public:
     bool sample()
     {
         // The script engine lets go of objects only when it collects, and
-        // objects it lets go of are deleted later; their deletion may in
-        // turn drop the last reference to more of its garbage.
+        // objects it lets go of are deleted later. The scene graph frees
+        // the nodes and textures of deleted items in its next frame, and
+        // some of them only later again. Each deletion may drop the last
+        // reference to more, so twice.
         for (int round = 0; round < 2; ++round) {
             m_engine->collectGarbage();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+            m_window->update();
+            if (!frame.wait(10000))
+                return false;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        // The scene graph frees the nodes and textures of deleted items in
-        // its next frame; the images they showed then wait in Qt's own,
-        // bounded cache for a while.
-        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
-        m_window->update();
-        if (!frame.wait(10000))
-            return false;
+        // Images that no item shows any more wait in Qt's own, bounded
+        // cache for a while.
         m_window->releaseResources();
         m_heapMB << ProcessMemory::heapInUseMB();
         m_residentMB << ProcessMemory::residentMB();
@@ -70,27 +76,22 @@ public:
     double firstMB() const { return m_heapMB.value(0); }
     double lastMB() const { return m_heapMB.value(m_heapMB.size() - 1); }
 
-    // Growth per sample from the given one on: the slope of a least-squares
-    // line, so that one noisy sample at either end neither hides nor fakes
-    // a trend.
+    // Growth per sample from the given one on: the median of the slopes
+    // between every two samples, so that a few samples that catch
+    // something on its way neither hide nor fake a trend, while a steady
+    // leak shows in full.
     double slopeMB(int from = 0) const
     {
-        const int n = m_heapMB.size() - from;
-        if (n < 2)
+        QVector<double> slopes;
+        for (int i = from; i < m_heapMB.size(); ++i) {
+            for (int j = i + 1; j < m_heapMB.size(); ++j)
+                slopes << (m_heapMB[j] - m_heapMB[i]) / (j - i);
+        }
+        if (slopes.isEmpty())
             return 0;
-        double meanX = 0, meanY = 0;
-        for (int i = 0; i < n; ++i) {
-            meanX += i;
-            meanY += m_heapMB[from + i];
-        }
-        meanX /= n;
-        meanY /= n;
-        double covariance = 0, variance = 0;
-        for (int i = 0; i < n; ++i) {
-            covariance += (i - meanX) * (m_heapMB[from + i] - meanY);
-            variance += (i - meanX) * (i - meanX);
-        }
-        return covariance / variance;
+        const auto middle = slopes.begin() + slopes.size() / 2;
+        std::nth_element(slopes.begin(), middle, slopes.end());
+        return *middle;
     }
 
     // Every sample: the heap in use, and resident memory beside it.
