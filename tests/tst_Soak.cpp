@@ -33,7 +33,7 @@ void tst_Soak::memoryStaysFlatOverManyIdentifications()
     // The first roads compile the pages and fill the caches that any use
     // fills.
     const int warmUp = 2;
-    const int measured = MemoryGrowth::MinimumSamples;
+    const int measured = 20;
 
     RoadDriver road(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml"));
     QVERIFY(road.load());
