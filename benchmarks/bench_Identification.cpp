@@ -91,7 +91,7 @@ int memoryChild(int identifications, bool table)
         fflush(stdout);
     }
     // The tests' warm-up is two identifications: the samples from then on.
-    if (memory.count() > 4) {
+    if (memory.count() > 2 + MemoryGrowth::MinimumSamples) {
         printf("  heap in use per identification after the second: %.3f MB (tests allow %.2f)\n",
                memory.slopeMB(2), MemoryGrowth::GrowthLimitMB);
     }
