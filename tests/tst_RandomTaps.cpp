@@ -229,16 +229,20 @@ void tst_RandomTaps::anyActionAtAnyMomentKeepsTheRoad()
     QStringList seen;
     for (auto it = pagesSeen.cbegin(); it != pagesSeen.cend(); ++it)
         seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    // A user who mostly taps before the start page has settled leaves few
+    // roads that start at rest: whole roads make up the samples a trend
+    // needs.
+    while (m_memory->count() < MemoryGrowth::MinimumSamples - 1) {
+        QVERIFY(m_road->identify());
+        QVERIFY(m_road->waitUntilSettled());
+        QVERIFY2(m_memory->sample(), "no frame rendered");
+    }
     QVERIFY2(m_memory->sample(), "no frame rendered");
     const QByteArray trace = m_memory->trace();
     const double growth = m_memory->slopeMB();
     qInfo("seed %u: %d roads; actions ended on %s; heap in use grew by %.3f MB a road, from %.2f to %.2f MB",
           seed, m_roads, qPrintable(seen.join(", ")), growth, m_memory->firstMB(), m_memory->lastMB());
     qInfo("%s", trace.constData());
-    if (m_memory->count() < MemoryGrowth::MinimumSamples) {
-        qInfo("too few roads at rest to tell a trend");
-        return;
-    }
     QVERIFY2(growth <= MemoryGrowth::GrowthLimitMB,
              qPrintable(QStringLiteral("seed %1: heap in use grew by %2 MB a road").arg(seed).arg(growth)));
 }
