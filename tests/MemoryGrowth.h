@@ -7,7 +7,6 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QString>
 #include <QVector>
 
 #include "ProcessMemory.h"
