@@ -5,7 +5,7 @@
 
 #include <sys/resource.h>
 
-#include "ProcessMemory.h"
+#include "MemoryGrowth.h"
 #include "PulseServer.h"
 #include "QmlTypes.h"
 #include "RoadDriver.h"
@@ -14,7 +14,8 @@
 // private sound server playing a tool's buzz in real time:
 //   - CPU seconds of one 3 s recording with the live graph, against the same
 //     page whose graph stands still (what drawing the page costs anyway);
-//   - resident memory after each of 50 identifications, and the peak;
+//   - the heap in use at rest after each of 50 identifications, as the tests
+//     bound it, beside resident memory, and the peak;
 //   - the peak of the same road with a microphone that delivers nothing.
 // Each measurement runs in a child process of its own, since the sound
 // system is chosen once per process.
@@ -74,19 +75,26 @@ int memoryChild(int identifications, bool table)
     RoadDriver road(mainPage);
     if (!road.load())
         qFatal("main page did not load");
-    printf("  idle after start: RSS %.1f MB\n", ProcessMemory::residentMB());
-    QVector<double> rss;
+    MemoryGrowth memory(road.view(), road.view()->engine());
+    if (!memory.sample())
+        qFatal("no frame rendered");
+    printf("  idle after start: heap in use %.2f MB, RSS %.1f MB\n", memory.lastMB(), ProcessMemory::residentMB());
     for (int i = 1; i <= identifications; ++i) {
-        if (!road.identify())
+        if (!road.identify() || !road.waitUntilSettled())
             qFatal("road broken at identification %d (page %s)", i, qPrintable(road.currentPageName()));
-        rss << ProcessMemory::residentMB();
-        if (table && (i <= 5 || i % 5 == 0))
-            printf("  after %2d: RSS %.1f MB\n", i, rss.last());
+        if (!memory.sample())
+            qFatal("no frame rendered");
+        if (table && (i <= 5 || i % 5 == 0)) {
+            printf("  after %2d: heap in use %.2f MB (kept free %.2f MB), RSS %.1f MB\n", i, memory.lastMB(),
+                   ProcessMemory::heapKeptFreeMB(), ProcessMemory::residentMB());
+        }
         fflush(stdout);
     }
-    if (rss.size() > 3)
-        printf("  growth per identification after the second: %.3f MB\n",
-               (rss.last() - rss[1]) / (rss.size() - 2));
+    // The tests' warm-up is two identifications: the samples from then on.
+    if (memory.count() > 2 + MemoryGrowth::MinimumSamples) {
+        printf("  heap in use per identification after the second: %.3f MB (tests allow %.2f)\n",
+               memory.slopeMB(2), MemoryGrowth::GrowthLimitMB);
+    }
     printf("  peak RSS: %.1f MB\n", ProcessMemory::peakResidentMB());
     return 0;
 }
@@ -105,6 +113,8 @@ int runChild(const QStringList &args, bool withSound)
     }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    // The heap in use counted as the tests count it (tests/CMakeLists.txt).
+    env.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0"));
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedOutputChannel);

@@ -13,9 +13,13 @@
 #endif
 #ifdef SONVIK_ADDRESS_SANITIZER
 #include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
 #endif
 
-// This process's memory as the system counts it, in MB (0 when unreadable).
+// This process's memory in MB: as the system counts it (0 when unreadable),
+// and as its allocator does. Under the address sanitizer, whose allocator
+// replaces the C library's, its own counts are taken.
 namespace ProcessMemory {
 
 inline double residentMB()
@@ -39,16 +43,25 @@ inline double peakResidentMB()
     return 0;
 }
 
-// What a test watches for growth, in MB. The address sanitizer's allocator
-// holds freed blocks back and keeps shadow memory beside every used page, so
-// under it resident memory says more about it than about the program: its
-// own count of the blocks in use is taken instead.
-inline double watchedMB()
+// The bytes of the blocks that the program holds from the allocator: what
+// it has not freed, not what the allocator keeps for later.
+inline double heapInUseMB()
 {
 #ifdef SONVIK_ADDRESS_SANITIZER
     return double(__sanitizer_get_current_allocated_bytes()) / 1048576.0;
 #else
-    return residentMB();
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1048576.0;
+#endif
+}
+
+// Freed memory that the allocator keeps in its arenas for later blocks.
+inline double heapKeptFreeMB()
+{
+#ifdef SONVIK_ADDRESS_SANITIZER
+    return double(__sanitizer_get_free_bytes()) / 1048576.0;
+#else
+    return double(mallinfo2().fordblks) / 1048576.0;
 #endif
 }
 

@@ -71,7 +71,7 @@ public:
 
     // How long a page may take to come: far longer than it takes on a
     // loaded machine, so that only a road that went wrong waits it out.
-    static constexpr int PageTimeout = 20000;
+    static constexpr int PageTimeout = 30000;
 
     static QQuickItem *findItem(QQuickItem *root, const QString &objectName);
 

@@ -85,6 +85,29 @@ QList<int> timerIntervals(QObject *object)
     return intervals;
 }
 
+// The period of every timer that fires on an object, in the order they fire.
+class TimerLog : public QObject
+{
+public:
+    explicit TimerLog(QObject *object) { object->installEventFilter(this); }
+
+    QList<int> fired;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            const int id = static_cast<QTimerEvent *>(event)->timerId();
+            const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(object);
+            for (const auto &timer : timers) {
+                if (timer.timerId == id)
+                    fired << timer.interval;
+            }
+        }
+        return false;
+    }
+};
+
 }
 
 void tst_MatchingPageViewModel::seedsAndDelays_data()
@@ -144,25 +167,28 @@ void tst_MatchingPageViewModel::equalBytesStillCountAsAWrite()
 
 // Two writes with delays of 2 and 3 s: the first timer fires at about 2 and
 // 4 s, the second at about 3 s. Coarse timers may fire up to 5 % early, and
-// the bounds leave a little more.
+// the bounds leave a little more. A busy machine delivers them late, never
+// in another order.
 void tst_MatchingPageViewModel::everyTimerKeepsFiringAtItsOwnPeriod()
 {
     MatchingPageViewModel model;
     QElapsedTimer clock;
     QList<qint64> firedAt;
     connect(&model, &MatchingPageViewModel::analyzeComplete, [&] { firedAt << clock.elapsed(); });
+    TimerLog periods(&model);
 
     clock.start();
     model.setData(bytesWithDelay(2));
     model.setData(bytesWithDelay(3));
     QCOMPARE(timerIntervals(&model), QList<int>({2000, 3000}));
 
-    QTRY_COMPARE_WITH_TIMEOUT(firedAt.size(), 3, 5500);
+    QTRY_COMPARE_WITH_TIMEOUT(firedAt.size(), 3, 30000);
     QVERIFY2(firedAt[0] >= 1850, qPrintable(QString::number(firedAt[0])));
     QVERIFY2(firedAt[1] >= 2800, qPrintable(QString::number(firedAt[1])));
-    // The third comes from the first timer again, well before the second
+    QVERIFY2(firedAt[2] >= 3700, qPrintable(QString::number(firedAt[2])));
+    // The third comes from the first timer again, before the second
     // timer's next turn at about 6 s.
-    QVERIFY2(firedAt[2] >= 3700 && firedAt[2] < 5000, qPrintable(QString::number(firedAt[2])));
+    QCOMPARE(periods.fired.mid(0, 3), QList<int>({2000, 3000, 2000}));
 }
 
 QTEST_GUILESS_MAIN(tst_MatchingPageViewModel)

@@ -203,9 +203,12 @@ void tst_Pages::leavingEndsTheRecording()
     QPointer<QObject> recording = m_road->currentPage()->findChild<QObject *>(QStringLiteral("recording"));
     QVERIFY(recording);
     if (m_live) {
-        // A microphone that hears something never draws the hint.
-        QSignalSpy ticks(recording, SIGNAL(progressChanged()));
-        QVERIFY(ticks.wait(RoadDriver::PageTimeout) && ticks.wait(RoadDriver::PageTimeout));
+        // A microphone that hears something draws no hint from the page's
+        // next tick on (a busy machine may deliver the first sound after
+        // the first tick).
+        QTRY_VERIFY_WITH_TIMEOUT(m_road->currentPage()->property("bytesArrived").toBool(), RoadDriver::PageTimeout);
+        QSignalSpy tick(recording, SIGNAL(progressChanged()));
+        QVERIFY(tick.wait(RoadDriver::PageTimeout));
         QCOMPARE(m_road->find(QStringLiteral("noSoundHint"))->property("text").toString(), QString());
     }
     m_road->swipeBack();

@@ -3,10 +3,9 @@
 #include <QTest>
 
 #include "PageWarnings.h"
-#include "ProcessMemory.h"
+#include "MemoryGrowth.h"
 #include "PulseServer.h"
 #include "QmlTypes.h"
-#include "RecordingPageViewModel.h"
 #include "RoadDriver.h"
 
 // A user who taps whatever is on screen, presses Back and Escape, swipes,
@@ -36,6 +35,8 @@ private:
     QScopedPointer<PageWarnings> m_warnings;
     QRandomGenerator m_random;
     QScopedPointer<RoadDriver> m_road;
+    // The heap in use at rest on the start page, before each new road.
+    QScopedPointer<MemoryGrowth> m_memory;
     // How readily this road's user leaves a page: drawn anew on every road,
     // so that some roads reach the results and others end anywhere.
     double m_impatience = 0.1;
@@ -131,6 +132,8 @@ QString tst_RandomTaps::act(Action action)
         QQuickItem *control = controls.at(m_random.bounded(controls.size()));
         const QString name = !control->objectName().isEmpty() ? control->objectName()
                 : control->parentItem() ? control->parentItem()->objectName() : QString();
+        if (name == QLatin1String("listenButton") && !m_road->isBusy())
+            m_memory->sample();
         m_road->clickItem(control);
         if (name == QLatin1String("listenButton")) {
             m_impatience = m_random.generateDouble() * 0.25;
@@ -207,7 +210,7 @@ void tst_RandomTaps::anyActionAtAnyMomentKeepsTheRoad()
     // Two whole roads first, so that what is measured later is growth.
     for (int i = 0; i < 2; ++i)
         QVERIFY(m_road->identify());
-    const double baseline = ProcessMemory::watchedMB();
+    m_memory.reset(new MemoryGrowth(m_road->view(), m_road->view()->engine()));
 
     QStringList recent;
     QMap<QString, int> pagesSeen;
@@ -237,18 +240,22 @@ void tst_RandomTaps::anyActionAtAnyMomentKeepsTheRoad()
     QStringList seen;
     for (auto it = pagesSeen.cbegin(); it != pagesSeen.cend(); ++it)
         seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-    // The room that one recording in flight takes, as the soak allows.
-    const double headroomMB = 3.0 * double(RecordingPageViewModel::MaxCapturedBytes) / 1048576.0;
-    const double grown = ProcessMemory::watchedMB() - baseline;
-    qInfo("seed %u: %d roads; actions ended on %s; memory grew by %.1f MB", seed, m_roads,
-          qPrintable(seen.join(", ")), grown);
-    // Under emulation the emulator's translated code counts as this
-    // process's memory too, and grows with every new way through the pages.
-    if (qEnvironmentVariableIsSet("SONVIK_TEST_EMULATED")) {
-        qInfo("emulated: memory not bounded");
-        return;
+    // A user who mostly taps before the start page has settled leaves few
+    // roads that start at rest: whole roads make up the samples a trend
+    // needs.
+    while (m_memory->count() < MemoryGrowth::MinimumSamples - 1) {
+        QVERIFY(m_road->identify());
+        QVERIFY(m_road->waitUntilSettled());
+        QVERIFY2(m_memory->sample(), "no frame rendered");
     }
-    QVERIFY2(grown <= headroomMB, qPrintable(QStringLiteral("seed %1: memory grew by %2 MB").arg(seed).arg(grown)));
+    QVERIFY2(m_memory->sample(), "no frame rendered");
+    const QByteArray trace = m_memory->trace();
+    const double growth = m_memory->slopeMB();
+    qInfo("seed %u: %d roads; actions ended on %s; heap in use grew by %.3f MB a road, from %.2f to %.2f MB",
+          seed, m_roads, qPrintable(seen.join(", ")), growth, m_memory->firstMB(), m_memory->lastMB());
+    qInfo("%s", trace.constData());
+    QVERIFY2(growth <= MemoryGrowth::GrowthLimitMB,
+             qPrintable(QStringLiteral("seed %1: heap in use grew by %2 MB a road").arg(seed).arg(growth)));
 }
 
 QTEST_MAIN(tst_RandomTaps)

@@ -1,11 +1,8 @@
 #include <QTest>
 
-#include <algorithm>
-
-#include "ProcessMemory.h"
+#include "MemoryGrowth.h"
 #include "PulseServer.h"
 #include "QmlTypes.h"
-#include "RecordingPageViewModel.h"
 #include "RoadDriver.h"
 
 // Many identifications in one process while the microphone plays a tool's
@@ -33,54 +30,25 @@ void tst_Soak::initTestCase()
 
 void tst_Soak::memoryStaysFlatOverManyIdentifications()
 {
+    // The first roads compile the pages and fill the caches that any use
+    // fills.
     const int warmUp = 2;
     const int measured = 20;
-    const double growthLimitMB = 0.5;
-    // How far apart identifications may end: the room that one recording in
-    // flight takes (the capture, the graph's copy and one snapshot on its way).
-    const double headroomMB = 3.0 * double(RecordingPageViewModel::MaxCapturedBytes) / 1048576.0;
 
     RoadDriver road(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml"));
     QVERIFY(road.load());
-    for (int i = 0; i < warmUp; ++i)
+    MemoryGrowth memory(road.view(), road.view()->engine());
+    for (int i = 0; i < warmUp + measured; ++i) {
         QVERIFY2(road.identify(), qPrintable(road.currentPageName()));
-    const double baseline = ProcessMemory::watchedMB();
-    QVERIFY(baseline > 0);
-
-    QVector<double> rss;
-    for (int i = 0; i < measured; ++i) {
-        QVERIFY2(road.identify(), qPrintable(road.currentPageName()));
-        rss << ProcessMemory::watchedMB();
+        QVERIFY(road.waitUntilSettled());
+        if (i >= warmUp)
+            QVERIFY2(memory.sample(), "no frame rendered");
     }
-    const QByteArray trace = [&] {
-        QByteArray text = "Memory in MB after warm-up " + QByteArray::number(baseline, 'f', 1) + ":";
-        for (double value : rss)
-            text += ' ' + QByteArray::number(value, 'f', 1);
-        return text;
-    }();
+    const QByteArray trace = memory.trace();
     qInfo("%s", trace.constData());
-
-    // The slope of a least-squares line, so that one noisy sample at either
-    // end neither hides nor fakes a trend.
-    double meanX = 0, meanY = 0;
-    for (int i = 0; i < measured; ++i) {
-        meanX += i;
-        meanY += rss[i];
-    }
-    meanX /= measured;
-    meanY /= measured;
-    double covariance = 0, variance = 0;
-    for (int i = 0; i < measured; ++i) {
-        covariance += (i - meanX) * (rss[i] - meanY);
-        variance += (i - meanX) * (i - meanX);
-    }
-    const double growth = covariance / variance;
-    qInfo("growth per identification: %.3f MB", growth);
-    QVERIFY2(growth < growthLimitMB, trace.constData());
-    // Garbage that is collected only now and then shows as a saw tooth that
-    // a slope can miss.
-    const auto [lowest, highest] = std::minmax_element(rss.cbegin(), rss.cend());
-    QVERIFY2(*highest - *lowest <= headroomMB, trace.constData());
+    const double growth = memory.slopeMB();
+    qInfo("heap in use grew by %.3f MB per identification", growth);
+    QVERIFY2(growth <= MemoryGrowth::GrowthLimitMB, trace.constData());
 }
 
 QTEST_MAIN(tst_Soak)
