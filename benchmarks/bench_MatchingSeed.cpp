@@ -15,37 +15,11 @@
 
 #include "MatchingPageViewModel.h"
 
+#include "Interleaved.h"
+
 namespace {
 
-volatile quint32 sink;
-
-struct Figures
-{
-    double min;
-    double median;
-};
-
-// Milliseconds of each piece of work over interleaved rounds, so that all of
-// them see the same machine load; the results go to a volatile so the work
-// cannot be dropped.
-std::vector<Figures> interleaved(int rounds, const std::vector<std::function<quint32()>> &works)
-{
-    std::vector<std::vector<qint64>> times(works.size());
-    for (int r = 0; r < rounds; ++r) {
-        for (size_t w = 0; w < works.size(); ++w) {
-            QElapsedTimer timer;
-            timer.start();
-            sink = works[w]();
-            times[w].push_back(timer.nsecsElapsed());
-        }
-    }
-    std::vector<Figures> figures;
-    for (std::vector<qint64> &t : times) {
-        std::sort(t.begin(), t.end());
-        figures.push_back({t.front() / 1e6, t[t.size() / 2] / 1e6});
-    }
-    return figures;
-}
+using Interleaved::Figures;
 
 quint32 plainSum(const QByteArray &bytes)
 {
@@ -104,7 +78,7 @@ int main(int argc, char **argv)
     out << "built with " << SONVIK_BENCH_BUILD << "\n"
         << "over " << rounds << " interleaved rounds (min, median)\n";
     for (const auto &recording : recordings) {
-        const std::vector<Figures> figures = interleaved(rounds, {
+        const std::vector<Figures> figures = Interleaved::measure<quint32>(rounds, {
             [&] { return plainSum(recording.bytes); },
             [&] { return MatchingPageViewModel::seedFor(recording.bytes); },
         });

@@ -13,36 +13,11 @@
 
 #include "SoundLevel.h"
 
+#include "Interleaved.h"
+
 namespace {
 
-volatile double sink;
-
-struct Figures
-{
-    double min;
-    double median;
-};
-
-// Milliseconds of each piece of work over interleaved rounds, so that all of
-// them see the same machine load.
-std::vector<Figures> interleaved(int rounds, const std::vector<std::function<double()>> &works)
-{
-    std::vector<std::vector<qint64>> times(works.size());
-    for (int r = 0; r < rounds; ++r) {
-        for (size_t w = 0; w < works.size(); ++w) {
-            QElapsedTimer timer;
-            timer.start();
-            sink = works[w]();
-            times[w].push_back(timer.nsecsElapsed());
-        }
-    }
-    std::vector<Figures> figures;
-    for (std::vector<qint64> &t : times) {
-        std::sort(t.begin(), t.end());
-        figures.push_back({t.front() / 1e6, t[t.size() / 2] / 1e6});
-    }
-    return figures;
-}
+using Interleaved::Figures;
 
 // The least a measurement can do: read every byte once.
 double plainPass(const QByteArray &bytes)
@@ -94,7 +69,7 @@ int main(int argc, char **argv)
     for (const auto &entry : formats) {
         const QByteArray bytes = second(entry.format);
         const SoundLevel level(entry.format);
-        const std::vector<Figures> figures = interleaved(rounds, {
+        const std::vector<Figures> figures = Interleaved::measure<double>(rounds, {
             [&] { return plainPass(bytes); },
             [&] { return level.rms(bytes); },
         });

@@ -8,7 +8,6 @@
 // alternate between the copies so that both see the same machine load.
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +17,8 @@
 
 #include <algorithm>
 #include <vector>
+
+#include "FileTree.h"
 
 namespace {
 
@@ -43,17 +44,6 @@ const QByteArray minimalPage("import QtQuick 2.6\n"
                              "    }\n"
                              "}\n");
 
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
 
 // <root>/bin/<app> and <root>/share/<app>/..., as the executable finds its
 // files beside itself.

@@ -12,6 +12,7 @@
 
 #include "LegacyRandom.h"
 #include "QmlTypes.h"
+#include "SampleMatch.h"
 #include "SilicaStandIn.h"
 
 // The pages as installed, with their imports as written. The phone has
@@ -146,16 +147,7 @@ void tst_PageImports::loadsWithoutWarnings()
         // window's size.
         if (QQmlProperty(object.data(), QStringLiteral("recorded")).isValid())
             QQmlProperty::write(object.data(), QStringLiteral("recorded"), QByteArray());
-        const QVariantMap match = { { QStringLiteral("type"), QStringLiteral("Slagborr") },
-                                    { QStringLiteral("brand"), QStringLiteral("N/A") },
-                                    { QStringLiteral("model"), QStringLiteral("N/A") },
-                                    { QStringLiteral("power"), QStringLiteral("Batteri") },
-                                    { QStringLiteral("color"), QStringLiteral("Blå") },
-                                    { QStringLiteral("info"), QStringLiteral("SDS-Plus") },
-                                    { QStringLiteral("image"), QStringLiteral("NANA.png") },
-                                    { QStringLiteral("material"), QStringLiteral("Betong") },
-                                    { QStringLiteral("match"), 42 },
-                                    { QStringLiteral("offset"), 10 } };
+        const QVariantMap match = sampleMatch(true);
         for (const QString &name : { QStringLiteral("match"), QStringLiteral("best") }) {
             if (QQmlProperty(object.data(), name).isValid())
                 QQmlProperty::write(object.data(), name, match);

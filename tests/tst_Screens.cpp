@@ -9,6 +9,7 @@
 #include "PageWarnings.h"
 #include "QmlTypes.h"
 #include "RoadDriver.h"
+#include "SampleMatch.h"
 
 // Every page and the cover on the phones' screens, at their own pixel
 // ratios, and in a desktop window, in Swedish and in English: each text fits
@@ -417,16 +418,7 @@ void tst_Screens::noWindowSizeDrawsAWarning()
     QVERIFY(m_road->waitUntilSettled());
     QVERIFY(pushResults(4));
     // A row may lie out of reach of a tap in so small a window.
-    const QVariantMap match = { { QStringLiteral("type"), QStringLiteral("Slagborr") },
-                                { QStringLiteral("brand"), QStringLiteral("Makita") },
-                                { QStringLiteral("model"), QStringLiteral("DHR165Z") },
-                                { QStringLiteral("power"), QStringLiteral("Batteri") },
-                                { QStringLiteral("color"), QStringLiteral("Blå") },
-                                { QStringLiteral("info"), QStringLiteral("LED-belysning och ergonomiskt handtag.") },
-                                { QStringLiteral("image"), QStringLiteral("MakitaDHR165Z.png") },
-                                { QStringLiteral("material"), QStringLiteral("Betong") },
-                                { QStringLiteral("match"), 42 },
-                                { QStringLiteral("offset"), 10 } };
+    const QVariantMap match = sampleMatch();
     QVERIFY(m_road->push(QStringLiteral("DetailPage.qml"), { { QStringLiteral("match"), match },
                                                              { QStringLiteral("best"), match },
                                                              { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));

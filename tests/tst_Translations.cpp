@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -8,6 +7,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include "FileTree.h"
 #include "MaterialRepository.h"
 #include "ToolRepository.h"
 
@@ -65,17 +65,6 @@ Item {
 }
 )";
 
-bool copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
