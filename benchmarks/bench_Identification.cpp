@@ -50,16 +50,18 @@ int cpuChild(int rounds)
     QVector<double> live, still;
     for (int round = 0; round < 2 * rounds; ++round) {
         const bool frozen = round % 2;
-        if (!road.tap(QStringLiteral("listenButton")) || !road.waitForPage(QStringLiteral("recordingPage"), 2000))
+        if (!road.tap(QStringLiteral("listenButton")) || !road.waitForPage(QStringLiteral("recordingPage")))
             qFatal("no recording page");
         if (frozen)
             freezeGraph(road);
         const double before = cpuSeconds();
-        if (!road.waitForPage(QStringLiteral("matchingPage"), 5000))
+        if (!road.waitForPage(QStringLiteral("matchingPage")))
             qFatal("recording did not end");
         (frozen ? still : live) << cpuSeconds() - before;
-        if (!road.waitForPage(QStringLiteral("resultPage"), 6000) || !road.tap(QStringLiteral("againButton"))
-            || !road.waitForPage(QStringLiteral("startPage"), 2000))
+        if (!road.waitForPage(QStringLiteral("resultPage")) || !road.waitUntilSettled())
+            qFatal("road broken");
+        road.swipeBack();
+        if (!road.waitForPage(QStringLiteral("startPage")) || !road.waitUntilSettled())
             qFatal("road broken");
     }
     std::sort(live.begin(), live.end());

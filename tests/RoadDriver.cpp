@@ -231,9 +231,14 @@ QQuickItem *RoadDriver::push(const QString &pageFile, const QVariantMap &propert
 
 bool RoadDriver::identify()
 {
-    if (!tap(QStringLiteral("listenButton")) || !waitForPage(QStringLiteral("recordingPage"))
-            || !waitForPage(QStringLiteral("matchingPage")) || !waitForPage(QStringLiteral("resultPage"))
-            || !waitUntilSettled())
+    if (!tap(QStringLiteral("listenButton")) || !waitForPage(QStringLiteral("recordingPage")))
+        return false;
+    // A recording that heard nothing goes to the results without an analysis.
+    const bool movedOn = QTest::qWaitFor([this] {
+        const QString page = currentPageName();
+        return page == QLatin1String("matchingPage") || page == QLatin1String("resultPage");
+    }, PageTimeout);
+    if (!movedOn || !waitForPage(QStringLiteral("resultPage")) || !waitUntilSettled())
         return false;
     swipeBack();
     return waitForPage(QStringLiteral("startPage")) && waitUntilSettled();

@@ -65,8 +65,8 @@ public:
     // Pushes a page straight onto the stack, as the pages themselves do.
     QQuickItem *push(const QString &pageFile, const QVariantMap &properties = {});
 
-    // Listen, analyse, read the results, go back to the start; false when
-    // a page does not come in time.
+    // Listen, analyse (unless nothing was heard), read the results, go back
+    // to the start; false when a page does not come in time.
     bool identify();
 
     // How long a page may take to come: far longer than it takes on a
