@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 SilicaStandIn::SilicaStandIn(QQmlEngine &engine, qreal pixelRatio)
     : QObject(&engine)
@@ -54,8 +55,8 @@ void SilicaStandIn::setPageStack(QObject *stack)
             return;
         m_firstFrame = connect(window, &QQuickWindow::frameSwapped, this, [this] {
             disconnect(m_firstFrame);
-            // Queued, so that what waits for the first frame does not hold it up.
-            QMetaObject::invokeMethod(this, &SilicaStandIn::firstFrameShown, Qt::QueuedConnection);
+            // Later, so that what waits for the first frame does not hold it up.
+            QTimer::singleShot(0, this, &SilicaStandIn::firstFrameShown);
         });
     };
     if (item->window())
