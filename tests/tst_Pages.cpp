@@ -153,13 +153,17 @@ void tst_Pages::listenAnalyseAndShowMatches()
         QVERIFY(rowGraph);
         QCOMPARE(rowGraph->property("data").toByteArray(), recorded);
 
-        // A tap on it opens it whole; back leads to the list again.
+        // A tap on it opens it whole; back leads to the list again, and on
+        // to the start.
         QVERIFY(m_road->waitUntilSettled());
         m_road->clickItem(firstName);
         QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
         QCOMPARE(m_road->find(QStringLiteral("description"))->property("text"), tool->property("info"));
         m_road->swipeBack();
         QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+        m_road->swipeBack();
+        QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
+        return;
     }
 
     // Listening again starts a new recording at once.
