@@ -7,11 +7,11 @@
 RecordingPageViewModel::RecordingPageViewModel()
     : m_inputDevice(QAudioDeviceInfo::defaultInputDevice())
     , m_format(m_inputDevice.preferredFormat())
-    , m_audioInput(m_inputDevice, m_format)
     , m_buffer(MaxCapturedBytes)
     , m_level(m_format)
+    , m_audioInput(m_inputDevice, m_format)
 {
-    startTimer(1000, Qt::CoarseTimer);
+    m_tickTimer = startTimer(1000, Qt::CoarseTimer);
 
     qDebug() << m_inputDevice.deviceName();
     qDebug() << m_format.sampleRate();
@@ -35,6 +35,8 @@ RecordingPageViewModel::~RecordingPageViewModel()
     // The sound plugin runs the event loop while the input goes; a parent
     // whose deferred deletion comes up in there must not delete this again.
     setParent(nullptr);
+    // Nor may a tick that came due meanwhile run on a half-gone recording.
+    killTimer(m_tickTimer);
     qDebug("Stopping recording");
     m_audioInput.stop();
 }

@@ -48,11 +48,13 @@ private:
 
     int m_dotCount = 1;
     int m_tickCount = 0;
+    int m_tickTimer = 0;
     QAudioDeviceInfo m_inputDevice;
     QAudioFormat m_format;
-    QAudioInput m_audioInput;
+    // Before the input: what it writes into and measures with outlives it.
     BoundedBuffer m_buffer;
     SoundLevel m_level;
+    QAudioInput m_audioInput;
     qint64 m_measuredBytes = 0; // whole frames up to here are measured
     bool m_silent = true;
 };

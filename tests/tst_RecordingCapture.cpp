@@ -19,6 +19,7 @@ private slots:
     void keepsFedSamplesAndEarlierSnapshots();
     void stopsAtLimit();
     void goesOnceWhenItsParentGoesMeanwhile();
+    void noTickWhileItGoes();
     void silentOnlyWithoutSound();
 
 private:
@@ -164,6 +165,22 @@ void tst_RecordingCapture::goesOnceWhenItsParentGoesMeanwhile()
     parent->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_VERIFY(recording.isNull() && parent.isNull());
+}
+
+// The same event loop inside the input's destruction would run a tick that
+// came due meanwhile, on a recording whose buffer is already gone.
+void tst_RecordingCapture::noTickWhileItGoes()
+{
+    auto *recording = new RecordingPageViewModel;
+    QSignalSpy notified(recording, &RecordingPageViewModel::dataChanged);
+    QSignalSpy ticked(recording, &RecordingPageViewModel::progressChanged);
+    QVERIFY(notified.wait(3000));
+
+    // Without the event loop, so that the next tick is surely overdue.
+    QTest::qSleep(1100);
+    ticked.clear();
+    delete recording;
+    QCOMPARE(ticked.count(), 0);
 }
 
 // Each tick judges the second before it: a source that plays silence is
