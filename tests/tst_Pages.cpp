@@ -31,6 +31,7 @@ private slots:
     void keyReturnsToStart();
     void swipeGoesBackOnlyFarEnoughRightwards_data();
     void swipeGoesBackOnlyFarEnoughRightwards();
+    void pulleyAnswersRightAfterBackFromAMatch();
 
 private:
     QByteArray bytesOf(const char *objectName, const char *property = "data") const;
@@ -308,6 +309,41 @@ void tst_Pages::swipeGoesBackOnlyFarEnoughRightwards()
     // A page that stays is back in its place, alone in sight.
     QCOMPARE(m_road->currentPage()->parentItem()->x(), 0.0);
     QCOMPARE(m_road->pageAt(0)->parentItem()->isVisible(), goesBack);
+}
+
+// The back-swipe from a match left the swipe holding a flick now and then,
+// and from then on it took every press from the list beneath: the pulley
+// never opened again. So the round is made several times.
+void tst_Pages::pulleyAnswersRightAfterBackFromAMatch()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    // The results draw from this thread's generator: from this seed, on
+    // after the one draw the analysis takes, they hold at least one match.
+    quint32 seed = 1;
+    for (;; ++seed) {
+        LegacyRandom::seed(seed);
+        LegacyRandom::draw();
+        if (LegacyRandom::draw() % 5 > 0)
+            break;
+    }
+    const QByteArray recorded(50000, '\x40');
+    for (int round = 0; round < 10; ++round) {
+        LegacyRandom::seed(seed);
+        LegacyRandom::draw();
+        QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"), { { QStringLiteral("recorded"), recorded } }));
+        QVERIFY(m_road->waitUntilSettled());
+        QQuickItem *row = RoadDriver::findItem(m_road->currentPage(), QStringLiteral("toolName"));
+        QVERIFY(row);
+        m_road->clickItem(row);
+        QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
+        m_road->swipeBack();
+        QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+        QVERIFY2(m_road->pullDown(QStringLiteral("againItem")), qPrintable(QStringLiteral("round %1").arg(round)));
+        QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+        m_road->swipeBack();
+        QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
+    }
 }
 
 QTEST_MAIN(tst_Pages)

@@ -275,6 +275,10 @@ Item {
     // On the next turn of the event loop, as the phone does: a status handler
     // may start the next change, which must not run inside this animation's.
     function _transitionEnded() {
+        // A back-swipe pops from inside the swipe's own release, after which
+        // the swipe may still hold a flick of its own; left so, it would take
+        // the next press from the page's own flickables.
+        swipe.cancelFlick()
         var entering = _enteringContainer
         var leaving = _leavingContainer
         _enteringContainer = null
