@@ -144,7 +144,15 @@ void tst_Pages::listenAnalyseAndShowMatches()
         // The best match is on top, with its tool's name written out and the
         // sound drawn beneath it; the cover shows it too.
         QObject *tool = rows.first()->property("tool").value<QObject *>();
-        const QString name = tool->property("brand").toString() + QLatin1Char(' ') + tool->property("model").toString();
+        // Brand and model, without the catalogue's "N/A"; the tool's type
+        // when it has neither.
+        QStringList parts;
+        for (const char *field : {"brand", "model"}) {
+            const QString value = tool->property(field).toString();
+            if (!value.isEmpty() && value != QLatin1String("N/A"))
+                parts << value;
+        }
+        const QString name = parts.isEmpty() ? tool->property("type").toString() : parts.join(QLatin1Char(' '));
         QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")),
                  QStringLiteral("%1 %").arg(rows.first()->property("match").toInt()));
         QQuickItem *firstName = RoadDriver::findItem(list, QStringLiteral("toolName"));
