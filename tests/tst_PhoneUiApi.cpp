@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QTest>
 
+#include "SilicaStandIn.h"
+
 // Nothing the pages use can be missing on the phone: every type, property,
 // signal, function and enum value that the desktop's Sailfish.Silica declares
 // exists in the phone's module with the same kind, and so does every Theme
@@ -327,7 +329,36 @@ QHash<QString, bool> standInTypes()
         if (m.hasMatch())
             types.insert(m.captured(2), !m.captured(1).isEmpty());
     }
+    for (const SilicaStandIn::NativeType &type : SilicaStandIn::nativeTypes())
+        types.insert(QString::fromLatin1(type.name), type.singleton);
     return types;
+}
+
+// A native type of the stand-in: what its class declares beyond QObject.
+Type nativeStandIn(const QString &name)
+{
+    Type type;
+    for (const SilicaStandIn::NativeType &native : SilicaStandIn::nativeTypes()) {
+        if (name != QLatin1String(native.name))
+            continue;
+        const QMetaObject *meta = native.metaObject;
+        type.base = QStringLiteral("QObject");
+        type.singleton = native.singleton;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+            type.members.insert(QString::fromLatin1(meta->property(i).name()), Kind::Property);
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.access() == QMetaMethod::Public)
+                type.members.insert(QString::fromLatin1(method.name()),
+                                    method.methodType() == QMetaMethod::Signal ? Kind::Signal : Kind::Function);
+        }
+        for (int i = meta->enumeratorOffset(); i < meta->enumeratorCount(); ++i) {
+            const QMetaEnum values = meta->enumerator(i);
+            for (int k = 0; k < values.keyCount(); ++k)
+                type.enumValues.insert(QString::fromLatin1(values.key(k)), values.value(k));
+        }
+    }
+    return type;
 }
 
 QString readFile(const QString &path)
@@ -379,7 +410,8 @@ void tst_PhoneUiApi::everyStandInMemberExistsOnThePhone()
     QStringList problems;
     int declared = 0;
     for (const QString &name : standInTypes().keys()) {
-        const Type standIn = parseStandIn(readFile(StandInDir + QLatin1Char('/') + name + QStringLiteral(".qml")));
+        const QString file = StandInDir + QLatin1Char('/') + name + QStringLiteral(".qml");
+        const Type standIn = QFile::exists(file) ? parseStandIn(readFile(file)) : nativeStandIn(name);
         QVERIFY2(!standIn.base.isEmpty(), qPrintable(name));
         declared += standIn.members.size() + standIn.enumValues.size();
         problems << checkMembers(phone, g_reference, name, standIn);

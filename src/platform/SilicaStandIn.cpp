@@ -1,5 +1,10 @@
 #include "SilicaStandIn.h"
 
+#include "SilicaOrientation.h"
+#include "SilicaPageStackAction.h"
+#include "SilicaPageStatus.h"
+#include "SilicaTheme.h"
+#include "SilicaTruncationMode.h"
 #include "ThemeIconProvider.h"
 
 #include <QCoreApplication>
@@ -7,6 +12,7 @@
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQml>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -18,6 +24,45 @@ SilicaStandIn::SilicaStandIn(QQmlEngine &engine, qreal pixelRatio)
 {
 }
 
+namespace {
+
+// Each engine's Theme scales by the ratio that engine was prepared with.
+QObject *createTheme(QQmlEngine *engine, QJSEngine *)
+{
+    const QVariant standIn = engine->rootContext()->contextProperty(QStringLiteral("_silicaStandIn"));
+    auto *prepared = qobject_cast<SilicaStandIn *>(standIn.value<QObject *>());
+    return new SilicaTheme(prepared ? prepared->pixelRatio() : 1.0);
+}
+
+// As on the phone, the theme and the enums are native types of the module
+// (its QML files are found through the import path); natively, they also
+// cost the first frame far less than as QML files.
+void registerNativeTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    const char *uri = "Sailfish.Silica";
+    const QString enumsOnly = QStringLiteral("only its values are for the pages");
+    qmlRegisterSingletonType<SilicaTheme>(uri, 1, 0, "Theme", createTheme);
+    qmlRegisterUncreatableType<SilicaPageStatus>(uri, 1, 0, "PageStatus", enumsOnly);
+    qmlRegisterUncreatableType<SilicaPageStackAction>(uri, 1, 0, "PageStackAction", enumsOnly);
+    qmlRegisterUncreatableType<SilicaOrientation>(uri, 1, 0, "Orientation", enumsOnly);
+    qmlRegisterUncreatableType<SilicaTruncationMode>(uri, 1, 0, "TruncationMode", enumsOnly);
+}
+
+} // namespace
+
+QList<SilicaStandIn::NativeType> SilicaStandIn::nativeTypes()
+{
+    return { { "Theme", &SilicaTheme::staticMetaObject, true },
+             { "PageStatus", &SilicaPageStatus::staticMetaObject, false },
+             { "PageStackAction", &SilicaPageStackAction::staticMetaObject, false },
+             { "Orientation", &SilicaOrientation::staticMetaObject, false },
+             { "TruncationMode", &SilicaTruncationMode::staticMetaObject, false } };
+}
+
 void SilicaStandIn::prepare(QQmlEngine &engine, const QString &platformDir, qreal pixelRatio)
 {
     if (pixelRatio <= 0) {
@@ -26,6 +71,7 @@ void SilicaStandIn::prepare(QQmlEngine &engine, const QString &platformDir, qrea
         if (!ok || pixelRatio <= 0)
             pixelRatio = 1.0;
     }
+    registerNativeTypes();
     engine.addImportPath(platformDir);
     engine.addImageProvider(QStringLiteral("theme"), new ThemeIconProvider(pixelRatio));
     engine.rootContext()->setContextProperty(QStringLiteral("_silicaStandIn"),

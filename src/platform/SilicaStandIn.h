@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,16 @@ public:
     static QString defaultPlatformDir();
 
     qreal pixelRatio() const;
+
+    // The module's types that are native, as on the phone: its theme (the
+    // one singleton) and its enums.
+    struct NativeType
+    {
+        const char *name;
+        const QMetaObject *metaObject;
+        bool singleton;
+    };
+    static QList<NativeType> nativeTypes();
 
     // The application window hands over its stack: the pages reach it by
     // name, as on the phone. firstFrameShown() follows once the stack's

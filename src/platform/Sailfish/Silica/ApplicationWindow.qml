@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // The root of the pages: an item filling the view, with the ambience's
 // wallpaper behind the page stack. The cover is made once, as an item of

@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // A ring whose brighter arc turns while running; hidden when not running.
 Item {

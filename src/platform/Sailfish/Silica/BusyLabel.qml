@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // A text above a large busy indicator, in the middle of the page.
 Column {

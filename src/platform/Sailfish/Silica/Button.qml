@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // The platform's button: a pill in a faint tint of the text colour, filled
 // with the highlight colour while pressed.

@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // Label on the left half, right-aligned; value on the right half.
 Item {

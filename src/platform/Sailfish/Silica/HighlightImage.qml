@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // The platform tints its theme icons; the desktop's icon provider draws them
 // in the colour given after "?" in the icon's address.

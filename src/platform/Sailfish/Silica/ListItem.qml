@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // A row that lights up in the highlight colour while pressed.
 MouseArea {

@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // Transparent: the window's wallpaper shows through.
 MouseArea {

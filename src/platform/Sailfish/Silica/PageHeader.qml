@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // Title right-aligned in the highlight colour, the description beneath it.
 Item {

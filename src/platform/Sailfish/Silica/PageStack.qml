@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // While a transition runs, the phone's stack refuses push, pop, replace and
 // replaceAbove: each logs "Warning: cannot <push|pop> while transition is in

@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // The value's text above a thin bar, the label beneath it.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // Lies above the flickable's content. Pulled down past the top, the items
 // come into view from the bottom up; the topmost item wholly in view is

@@ -1,4 +1,5 @@
 import QtQuick 2.6
+import Sailfish.Silica 1.0
 
 // Big text in the middle of an empty view; nothing when not enabled.
 Item {
