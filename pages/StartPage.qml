@@ -57,7 +57,7 @@ RoadPage {
             width: parent.width
             text: qsTr("Håll telefonen nära verktyget och tryck för att lyssna.")
             color: Theme.secondaryHighlightColor
-            font.pixelSize: Theme.fontSizeMedium
+            font.pixelSize: Theme.fontSizeSmall
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
