@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQml>
+#include <qqml.h>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
