@@ -61,6 +61,7 @@ RoadPage {
 
         BusyIndicator {
             id: busy
+            objectName: "matchingBusy"
             x: (parent.width - width) / 2
             size: BusyIndicatorSize.Large
             running: page.status === PageStatus.Active

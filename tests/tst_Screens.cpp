@@ -307,6 +307,10 @@ void tst_Screens::everyTextFits()
                          { { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));
     QVERIFY(m_road->waitUntilSettled());
     QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    // The busy ring fades in once the page is settled; the picture shows it whole.
+    const QQuickItem *busy = m_road->find(QStringLiteral("matchingBusy"));
+    QVERIFY(busy);
+    QTRY_COMPARE_WITH_TIMEOUT(busy->opacity(), 1.0, RoadDriver::PageTimeout);
     screenshot(language + QStringLiteral("matching"));
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-analysing"))).isEmpty(), qPrintable(fault));
     m_road->pressKey(Qt::Key_Escape);
