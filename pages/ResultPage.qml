@@ -60,7 +60,9 @@ RoadPage {
             enabled: page.isEmpty
             text: page.microphoneMissing ? qsTr("Mikrofonen är inte tillgänglig")
                   : page.heardNothing ? qsTr("Inget ljud hördes") : qsTr("Inget verktyg känns igen")
-            hintText: qsTr("Gå närmare ljudet och dra ned för att lyssna igen")
+            // Closer to the sound helps only a microphone that works.
+            hintText: page.microphoneMissing ? qsTr("Kontrollera mikrofonen och dra ned för att lyssna igen")
+                                             : qsTr("Gå närmare ljudet och dra ned för att lyssna igen")
         }
 
         VerticalScrollDecorator {}

@@ -204,6 +204,10 @@ void tst_Pages::nothingHeardIsNotAnalysed()
     QVERIFY(m_road->find(QStringLiteral("emptyNote"))->isVisible());
     QCOMPARE(m_road->find(QStringLiteral("emptyNote"))->property("text").toString(),
              m_silent ? QStringLiteral("Inget ljud hördes") : unavailable);
+    // Going closer helps only a microphone that works.
+    QCOMPARE(m_road->find(QStringLiteral("emptyNote"))->property("hintText").toString(),
+             m_silent ? QStringLiteral("Gå närmare ljudet och dra ned för att lyssna igen")
+                      : QStringLiteral("Kontrollera mikrofonen och dra ned för att lyssna igen"));
     QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Inget ljud hördes"));
     QVERIFY(m_road->pullDown(QStringLiteral("againItem")));
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));

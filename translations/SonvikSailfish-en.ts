@@ -495,6 +495,10 @@
         <source>Mikrofonen är inte tillgänglig</source>
         <translation>The microphone is not available</translation>
     </message>
+    <message>
+        <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
+        <translation>Check the microphone and pull down to listen again</translation>
+    </message>
 </context>
 <context>
     <name>StartPage</name>
