@@ -208,7 +208,8 @@ void tst_Pages::nothingHeardIsNotAnalysed()
     QCOMPARE(m_road->find(QStringLiteral("emptyNote"))->property("hintText").toString(),
              m_silent ? QStringLiteral("Gå närmare ljudet och dra ned för att lyssna igen")
                       : QStringLiteral("Kontrollera mikrofonen och dra ned för att lyssna igen"));
-    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Inget ljud hördes"));
+    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")),
+             m_silent ? QStringLiteral("Inget ljud hördes") : QStringLiteral("Ingen mikrofon"));
     QVERIFY(m_road->pullDown(QStringLiteral("againItem")));
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
 }

@@ -354,6 +354,10 @@
         <extracomment>%1 is the material that the tool works on</extracomment>
         <translation>on %1</translation>
     </message>
+    <message>
+        <source>Ingen mikrofon</source>
+        <translation>No microphone</translation>
+    </message>
 </context>
 <context>
     <name>DetailPage</name>

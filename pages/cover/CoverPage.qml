@@ -27,7 +27,8 @@ CoverBackground {
                   : cover.phase === "analysing" ? qsTr("Analyserar")
                   : cover.best ? qsTr("%1 %").arg(cover.best.match)
                   : cover.phase === "result" ? qsTr("Ingen träff")
-                  : cover.phase === "nothing" ? qsTr("Inget ljud hördes")
+                  : cover.phase === "nothing" ? (cover.page.microphoneMissing ? qsTr("Ingen mikrofon")
+                                                                              : qsTr("Inget ljud hördes"))
                   : "Sonvik"
             color: cover.best ? Theme.highlightColor : Theme.primaryColor
             font.pixelSize: cover.best ? Theme.fontSizeHuge : Theme.fontSizeLarge
