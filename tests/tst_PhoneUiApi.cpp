@@ -346,9 +346,13 @@ Type nativeStandIn(const QString &name)
         type.singleton = native.singleton;
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
             type.members.insert(QString::fromLatin1(meta->property(i).name()), Kind::Property);
+        // A property's change signal is the property's, as QML declares it.
+        QSet<int> notifiers;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+            notifiers.insert(meta->property(i).notifySignalIndex());
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
             const QMetaMethod method = meta->method(i);
-            if (method.access() == QMetaMethod::Public)
+            if (method.access() == QMetaMethod::Public && !notifiers.contains(i))
                 type.members.insert(QString::fromLatin1(method.name()),
                                     method.methodType() == QMetaMethod::Signal ? Kind::Signal : Kind::Function);
         }

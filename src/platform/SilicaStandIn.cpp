@@ -1,6 +1,7 @@
 #include "SilicaStandIn.h"
 
 #include "SilicaOrientation.h"
+#include "SilicaPageStack.h"
 #include "SilicaPageStackAction.h"
 #include "SilicaPageStatus.h"
 #include "SilicaTheme.h"
@@ -34,9 +35,9 @@ QObject *createTheme(QQmlEngine *engine, QJSEngine *)
     return new SilicaTheme(prepared ? prepared->pixelRatio() : 1.0);
 }
 
-// As on the phone, the theme and the enums are native types of the module
-// (its QML files are found through the import path); natively, they also
-// cost the first frame far less than as QML files.
+// As on the phone, the theme, the page stack and the enums are native types
+// of the module (its QML files are found through the import path); natively,
+// they also cost the first frame far less than as QML files.
 void registerNativeTypes()
 {
     static bool registered = false;
@@ -46,6 +47,7 @@ void registerNativeTypes()
     const char *uri = "Sailfish.Silica";
     const QString enumsOnly = QStringLiteral("only its values are for the pages");
     qmlRegisterSingletonType<SilicaTheme>(uri, 1, 0, "Theme", createTheme);
+    qmlRegisterType<SilicaPageStack>(uri, 1, 0, "PageStack");
     qmlRegisterUncreatableType<SilicaPageStatus>(uri, 1, 0, "PageStatus", enumsOnly);
     qmlRegisterUncreatableType<SilicaPageStackAction>(uri, 1, 0, "PageStackAction", enumsOnly);
     qmlRegisterUncreatableType<SilicaOrientation>(uri, 1, 0, "Orientation", enumsOnly);
@@ -57,6 +59,7 @@ void registerNativeTypes()
 QList<SilicaStandIn::NativeType> SilicaStandIn::nativeTypes()
 {
     return { { "Theme", &SilicaTheme::staticMetaObject, true },
+             { "PageStack", &SilicaPageStack::staticMetaObject, false },
              { "PageStatus", &SilicaPageStatus::staticMetaObject, false },
              { "PageStackAction", &SilicaPageStackAction::staticMetaObject, false },
              { "Orientation", &SilicaOrientation::staticMetaObject, false },

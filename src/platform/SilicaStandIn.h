@@ -27,7 +27,7 @@ public:
     qreal pixelRatio() const;
 
     // The module's types that are native, as on the phone: its theme (the
-    // one singleton) and its enums.
+    // one singleton), its page stack and its enums.
     struct NativeType
     {
         const char *name;
