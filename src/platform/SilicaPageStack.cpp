@@ -1,33 +1,23 @@
 #include "SilicaPageStack.h"
 
+#include "SilicaPageContainer.h"
 #include "SilicaPageStackAction.h"
 #include "SilicaPageStatus.h"
+#include "SilicaStandIn.h"
+#include "SilicaTheme.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QVariantAnimation>
 #include <QtDebug>
 
 #include <cmath>
-
-// A page's place on the stack: it slides and hides, the page inside it
-// keeps its own geometry bound to the stack's.
-class SilicaPageContainer : public QQuickItem
-{
-public:
-    using QQuickItem::QQuickItem;
-
-    QPointer<QQuickItem> page;
-    QPointer<QQuickItem> owner; // where a pushed Item goes back to
-    bool owned = false;         // made by the stack, and destroyed with it
-    bool expired = false;       // goes once it has left
-    int stackIndex = -1;
-};
 
 namespace {
 
@@ -338,7 +328,7 @@ SilicaPageStack::Container *SilicaPageStack::createContainer(const QVariant &pag
     }
 
     auto *container = new Container(m_content);
-    container->setSize(size());
+    container->setSize(QSizeF(width(), height()));
     container->setVisible(false);
     QQuickItem *item = existing;
     if (component) {
@@ -353,7 +343,9 @@ SilicaPageStack::Container *SilicaPageStack::createContainer(const QVariant &pag
         }
         item->setParent(container);
         item->setParentItem(container);
-        component->setInitialProperties(item, mapOf(properties));
+        const QVariantMap values = mapOf(properties);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QQmlProperty::write(item, it.key(), it.value());
         component->completeCreate();
         container->owned = true;
     } else {
@@ -366,7 +358,7 @@ SilicaPageStack::Container *SilicaPageStack::createContainer(const QVariant &pag
         item->setParentItem(container);
     }
     container->page = item;
-    item->setSize(container->size());
+    item->setSize(QSizeF(width(), height()));
     if (hasProperty(item, "pageContainer"))
         item->setProperty("pageContainer", QVariant::fromValue<QObject *>(this));
     return container;
@@ -383,10 +375,13 @@ int SilicaPageStack::indexOf(QQuickItem *page) const
 
 bool SilicaPageStack::throwError(const QString &message)
 {
-    if (QQmlEngine *engine = qmlEngine(this))
+#if QT_VERSION >= QT_VERSION_CHECK(5, 12, 0)
+    if (QQmlEngine *engine = qmlEngine(this)) {
         engine->throwError(message);
-    else
-        qWarning("%s", qPrintable(message));
+        return false;
+    }
+#endif
+    qWarning("%s", qPrintable(message));
     return false;
 }
 
@@ -560,10 +555,12 @@ void SilicaPageStack::cancelSwipe()
 
 void SilicaPageStack::swipeReleased()
 {
+    // Theme.itemSizeMedium at the ratio the pages were prepared with.
     QQmlEngine *engine = qmlEngine(this);
-    const int themeId = qmlTypeId("Sailfish.Silica", 1, 0, "Theme");
-    QObject *theme = engine && themeId >= 0 ? engine->singletonInstance<QObject *>(themeId) : nullptr;
-    const qreal threshold = theme ? theme->property("itemSizeMedium").toReal() : 100;
+    const QVariant standIn = engine ? engine->rootContext()->contextProperty(QStringLiteral("_silicaStandIn"))
+                                    : QVariant();
+    const auto *prepared = qobject_cast<SilicaStandIn *>(standIn.value<QObject *>());
+    const qreal threshold = SilicaTheme(prepared ? prepared->pixelRatio() : 1.0).property("itemSizeMedium").toReal();
     if (swipeOffset() > threshold) {
         if (currentPage()) {
             modify(QStringLiteral("pop"), [this] {
