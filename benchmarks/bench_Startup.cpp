@@ -1,5 +1,5 @@
 // Start-up to the first shown frame of the real pages against a minimal QML
-// window: build/benchmarks/bench_Startup [rounds] [warm-ups].
+// window: build/benchmarks/bench_Startup [rounds (61)] [warm-ups (3)].
 //
 // Two copies of the staged application, the same executable and platform
 // stand-in in both; one keeps the real main page, the other has a page with
@@ -117,8 +117,8 @@ Figures figures(std::vector<double> t)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 15;
-    const int warmUps = argc > 2 ? QByteArray(argv[2]).toInt() : 2;
+    const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 61;
+    const int warmUps = argc > 2 ? QByteArray(argv[2]).toInt() : 3;
     QTextStream out(stdout);
     QTextStream err(stderr);
 

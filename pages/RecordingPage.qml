@@ -19,6 +19,7 @@ RoadPage {
     property int notifies: 0
     property int notifiesAtTick: 0
     property bool delivering: true
+    readonly property bool microphoneMissing: ticks > 0 && !delivering
     // Measured once a second by the recording itself, on the newest sound.
     property bool quiet: false
     property bool heardSound: false
@@ -102,7 +103,7 @@ RoadPage {
             width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
             opacity: text.length > 0 ? 1 : 0
             text: page.ticks < 1 ? ""
-                  : !page.delivering ? qsTr("Mikrofonen är inte tillgänglig")
+                  : page.microphoneMissing ? qsTr("Mikrofonen är inte tillgänglig")
                   : page.quiet ? qsTr("Hör inget – är mikrofonen på?")
                   : ""
             color: Theme.highlightColor

@@ -194,6 +194,9 @@ void tst_Pages::nothingHeardIsNotAnalysed()
     QTRY_COMPARE_WITH_TIMEOUT(hint->property("text").toString(),
                               m_silent ? QStringLiteral("Hör inget – är mikrofonen på?") : unavailable,
                               RoadDriver::PageTimeout);
+    // The cover says it too, not only once the recording has given up.
+    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")),
+             m_silent ? QStringLiteral("Lyssnar") : QStringLiteral("Ingen mikrofon"));
 
     // No analysis, no matches: the page says that nothing was heard.
     QObject *stack = m_road->stack();

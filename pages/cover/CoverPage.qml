@@ -23,7 +23,10 @@ CoverBackground {
         Label {
             objectName: "coverTitle"
             width: parent.width
-            text: cover.phase === "listening" ? qsTr("Lyssnar")
+            // As the page says it: no microphone as soon as the recording
+            // finds none, not only once it gives up.
+            text: cover.phase === "listening" ? (cover.page.microphoneMissing ? qsTr("Ingen mikrofon")
+                                                                              : qsTr("Lyssnar"))
                   : cover.phase === "analysing" ? qsTr("Analyserar")
                   : cover.best ? qsTr("%1 %").arg(cover.best.match)
                   : cover.phase === "result" ? qsTr("Ingen träff")
@@ -32,9 +35,12 @@ CoverBackground {
                   : "Sonvik"
             color: cover.best ? Theme.highlightColor : Theme.primaryColor
             font.pixelSize: cover.best ? Theme.fontSizeHuge : Theme.fontSizeLarge
-            // One line, smaller where a language's word is long.
+            // Smaller where a language's word is long; a second line where
+            // even that is too wide ("Ingen mikrofon").
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.fontSizeSmall
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             horizontalAlignment: Text.AlignHCenter
         }
         Label {

@@ -173,7 +173,10 @@ QVariant SilicaPageStack::find(const QJSValue &function)
     QJSValue test = function; // calling is not const
     for (int i = m_containers.size() - 1; i >= 0 && engine; --i) {
         QQuickItem *page = m_containers.at(i)->page;
-        if (test.call({ engine->toScriptValue<QObject *>(page) }).toBool())
+        const QJSValue found = test.call({ engine->toScriptValue<QObject *>(page) });
+        if (found.isError())
+            break;
+        if (found.toBool())
             return QVariant::fromValue<QObject *>(page);
     }
     return QVariant::fromValue<QObject *>(nullptr);
@@ -238,7 +241,7 @@ SilicaPageStack::Change SilicaPageStack::pushPage(const QVariant &page, const QV
     if (!old || isImmediate(operationType)) {
         if (old)
             old->expired = replacing;
-        return { true, container->page, [this, container, old] {
+        return { container->page, [this, container, old] {
                     if (container)
                         enter(container);
                     if (old)
@@ -247,7 +250,7 @@ SilicaPageStack::Change SilicaPageStack::pushPage(const QVariant &page, const QV
     }
     old->expired = replacing;
     startTransition(container, old, width(), old->x() - width(), 0);
-    return { true, container->page, {} };
+    return { container->page, {} };
 }
 
 SilicaPageStack::Change SilicaPageStack::popPage(const QVariant &targetPage, const QVariant &operationType,
@@ -294,7 +297,7 @@ SilicaPageStack::Change SilicaPageStack::popPage(const QVariant &targetPage, con
     if (isImmediate(operationType)) {
         setCurrent(below);
         QPointer<Container> entering = below;
-        return { true, page, [this, entering, old] {
+        return { page, [this, entering, old] {
                     if (entering)
                         enter(entering);
                     if (old)
@@ -303,7 +306,7 @@ SilicaPageStack::Change SilicaPageStack::popPage(const QVariant &targetPage, con
     }
     m_target = below;
     startTransition(below, old, offset - width(), width(), offset);
-    return { true, page, {} };
+    return { page, {} };
 }
 
 SilicaPageStack::Container *SilicaPageStack::createContainer(const QVariant &page, const QVariant &properties)

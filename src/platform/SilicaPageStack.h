@@ -76,7 +76,6 @@ private:
     using Container = SilicaPageContainer;
     struct Change
     {
-        bool done = false;
         QQuickItem *page = nullptr;
         std::function<void()> after;
     };
