@@ -29,6 +29,7 @@ private slots:
     void replaceAboveNullReplacesEveryPage();
     void backSwipePopsOnlyPastTheThreshold_data();
     void backSwipePopsOnlyPastTheThreshold();
+    void aChangeEndsADragInProgress();
     void escapePopsAboveTheBottomPage();
     void indicatorShowsOnlyAbovetheBottomPage();
     void pulleyMenuClicksOnPullAndRelease_data();
@@ -333,6 +334,28 @@ void tst_SilicaStandIn::backSwipePopsOnlyPastTheThreshold()
     } else {
         QTRY_VERIFY(!top);
     }
+}
+
+// A page pushed under a dragging finger stays: the drag ends with the
+// change, and the finger's release pops nothing.
+void tst_SilicaStandIn::aChangeEndsADragInProgress()
+{
+    load();
+    pushPage(Immediate);
+    const QPointF from(100, 600);
+    QTest::mousePress(m_view.data(), Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= 10; ++i)
+        QTest::mouseMove(m_view.data(), (from + QPointF(20 * i, 0)).toPoint(), 10);
+    QVERIFY(stack()->property("dragInProgress").toBool());
+
+    QPointer<QQuickItem> top = pushPage(Immediate);
+    QVERIFY(top);
+    QVERIFY(!stack()->property("dragInProgress").toBool());
+    QTest::mouseRelease(m_view.data(), Qt::LeftButton, {}, (from + QPointF(200, 0)).toPoint(), 10);
+    QTRY_VERIFY(!busy());
+    QCOMPARE(depth(), 3);
+    QCOMPARE(current(), top.data());
+    QCOMPARE(top->parentItem()->x(), 0.0);
 }
 
 void tst_SilicaStandIn::escapePopsAboveTheBottomPage()
