@@ -116,7 +116,6 @@ private:
     QPointer<Container> m_target;
     QPointer<Container> m_entering;
     QPointer<Container> m_leaving;
-    QPointer<QQuickItem> m_shownPage;
     int m_depth = 0;
     int m_transitions = 0;
     bool m_busy = false;
