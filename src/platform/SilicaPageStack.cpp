@@ -560,10 +560,8 @@ void SilicaPageStack::swipeReleased()
 {
     // Theme.itemSizeMedium at the ratio the pages were prepared with.
     QQmlEngine *engine = qmlEngine(this);
-    const QVariant standIn = engine ? engine->rootContext()->contextProperty(QStringLiteral("_silicaStandIn"))
-                                    : QVariant();
-    const auto *prepared = qobject_cast<SilicaStandIn *>(standIn.value<QObject *>());
-    const qreal threshold = SilicaTheme(prepared ? prepared->pixelRatio() : 1.0).property("itemSizeMedium").toReal();
+    const qreal ratio = engine ? SilicaStandIn::pixelRatioOf(*engine) : 1.0;
+    const qreal threshold = SilicaTheme(ratio).property("itemSizeMedium").toReal();
     if (swipeOffset() > threshold) {
         if (currentPage()) {
             modify(QStringLiteral("pop"), [this] {

@@ -30,9 +30,7 @@ namespace {
 // Each engine's Theme scales by the ratio that engine was prepared with.
 QObject *createTheme(QQmlEngine *engine, QJSEngine *)
 {
-    const QVariant standIn = engine->rootContext()->contextProperty(QStringLiteral("_silicaStandIn"));
-    auto *prepared = qobject_cast<SilicaStandIn *>(standIn.value<QObject *>());
-    return new SilicaTheme(prepared ? prepared->pixelRatio() : 1.0);
+    return new SilicaTheme(SilicaStandIn::pixelRatioOf(*engine));
 }
 
 // As on the phone, the theme, the page stack and the enums are native types
@@ -91,6 +89,13 @@ QString SilicaStandIn::defaultPlatformDir()
 qreal SilicaStandIn::pixelRatio() const
 {
     return m_pixelRatio;
+}
+
+qreal SilicaStandIn::pixelRatioOf(QQmlEngine &engine)
+{
+    const QVariant standIn = engine.rootContext()->contextProperty(QStringLiteral("_silicaStandIn"));
+    const auto *prepared = qobject_cast<SilicaStandIn *>(standIn.value<QObject *>());
+    return prepared ? prepared->pixelRatio() : 1.0;
 }
 
 void SilicaStandIn::setPageStack(QObject *stack)
