@@ -344,12 +344,12 @@ Type nativeStandIn(const QString &name)
         const QMetaObject *meta = native.metaObject;
         type.base = QStringLiteral("QObject");
         type.singleton = native.singleton;
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
-            type.members.insert(QString::fromLatin1(meta->property(i).name()), Kind::Property);
         // A property's change signal is the property's, as QML declares it.
         QSet<int> notifiers;
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            type.members.insert(QString::fromLatin1(meta->property(i).name()), Kind::Property);
             notifiers.insert(meta->property(i).notifySignalIndex());
+        }
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
             const QMetaMethod method = meta->method(i);
             if (method.access() == QMetaMethod::Public && !notifiers.contains(i))
