@@ -346,13 +346,16 @@ Type nativeStandIn(const QString &name)
         type.singleton = native.singleton;
         // A property's change signal is the property's, as QML declares it.
         QSet<int> notifiers;
+        // As in a QML file, a name beginning with "_" is the stand-in's own.
+        const auto isPrivate = [](const char *name) { return name[0] == '_'; };
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-            type.members.insert(QString::fromLatin1(meta->property(i).name()), Kind::Property);
             notifiers.insert(meta->property(i).notifySignalIndex());
+            if (!isPrivate(meta->property(i).name()))
+                type.members.insert(QString::fromLatin1(meta->property(i).name()), Kind::Property);
         }
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
             const QMetaMethod method = meta->method(i);
-            if (method.access() == QMetaMethod::Public && !notifiers.contains(i))
+            if (method.access() == QMetaMethod::Public && !notifiers.contains(i) && !isPrivate(method.name().constData()))
                 type.members.insert(QString::fromLatin1(method.name()),
                                     method.methodType() == QMetaMethod::Signal ? Kind::Signal : Kind::Function);
         }

@@ -1,6 +1,8 @@
 #include "SilicaStandIn.h"
 
+#include "SilicaApplicationWindow.h"
 #include "SilicaOrientation.h"
+#include "SilicaPage.h"
 #include "SilicaPageStack.h"
 #include "SilicaPageStackAction.h"
 #include "SilicaPageStatus.h"
@@ -33,9 +35,9 @@ QObject *createTheme(QQmlEngine *engine, QJSEngine *)
     return new SilicaTheme(SilicaStandIn::pixelRatioOf(*engine));
 }
 
-// As on the phone, the theme, the page stack and the enums are native types
-// of the module (its QML files are found through the import path); natively,
-// they also cost the first frame far less than as QML files.
+// The theme, the window, the page, the page stack and the enums are native
+// types of the module (its QML files are found through the import path):
+// natively, they cost the first frame far less than as QML files.
 void registerNativeTypes()
 {
     static bool registered = false;
@@ -45,6 +47,8 @@ void registerNativeTypes()
     const char *uri = "Sailfish.Silica";
     const QString enumsOnly = QStringLiteral("only its values are for the pages");
     qmlRegisterSingletonType<SilicaTheme>(uri, 1, 0, "Theme", createTheme);
+    qmlRegisterType<SilicaApplicationWindow>(uri, 1, 0, "ApplicationWindow");
+    qmlRegisterType<SilicaPage>(uri, 1, 0, "Page");
     qmlRegisterType<SilicaPageStack>(uri, 1, 0, "PageStack");
     qmlRegisterUncreatableType<SilicaPageStatus>(uri, 1, 0, "PageStatus", enumsOnly);
     qmlRegisterUncreatableType<SilicaPageStackAction>(uri, 1, 0, "PageStackAction", enumsOnly);
@@ -57,6 +61,8 @@ void registerNativeTypes()
 QList<SilicaStandIn::NativeType> SilicaStandIn::nativeTypes()
 {
     return { { "Theme", &SilicaTheme::staticMetaObject, true },
+             { "ApplicationWindow", &SilicaApplicationWindow::staticMetaObject, false },
+             { "Page", &SilicaPage::staticMetaObject, false },
              { "PageStack", &SilicaPageStack::staticMetaObject, false },
              { "PageStatus", &SilicaPageStatus::staticMetaObject, false },
              { "PageStackAction", &SilicaPageStackAction::staticMetaObject, false },

@@ -29,8 +29,8 @@ public:
     // The ratio the engine was prepared with; 1.0 for an engine that was not.
     static qreal pixelRatioOf(QQmlEngine &engine);
 
-    // The module's types that are native, as on the phone: its theme (the
-    // one singleton), its page stack and its enums.
+    // The module's types that are native: its theme (the one singleton), its
+    // window, page and page stack, and its enums.
     struct NativeType
     {
         const char *name;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariant>
+
+class SilicaPageStack;
+
+// The root of the pages, native as the phone's window is: an item filling
+// the view, with the ambience's wallpaper behind the page stack. Escape, or
+// Back, goes back a page. The cover is made once, as an item of its own that
+// the window does not show (objectName "cover"), after the window has shown
+// its first frame: the home screen needs it only later.
+class SilicaApplicationWindow : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant initialPage READ initialPage WRITE setInitialPage NOTIFY initialPageChanged)
+    Q_PROPERTY(QVariant cover READ cover WRITE setCover NOTIFY coverChanged)
+    Q_PROPERTY(int allowedOrientations READ allowedOrientations WRITE setAllowedOrientations
+                   NOTIFY allowedOrientationsChanged)
+    Q_PROPERTY(SilicaPageStack *pageStack READ pageStack CONSTANT)
+    Q_PROPERTY(bool applicationActive READ applicationActive WRITE setApplicationActive
+                   NOTIFY applicationActiveChanged)
+
+public:
+    explicit SilicaApplicationWindow(QQuickItem *parent = nullptr);
+
+    QVariant initialPage() const;
+    void setInitialPage(const QVariant &page);
+    QVariant cover() const;
+    void setCover(const QVariant &cover);
+    int allowedOrientations() const;
+    void setAllowedOrientations(int orientations);
+    SilicaPageStack *pageStack() const;
+    bool applicationActive() const;
+    void setApplicationActive(bool active);
+
+signals:
+    void initialPageChanged();
+    void coverChanged();
+    void allowedOrientationsChanged();
+    void applicationActiveChanged();
+
+protected:
+    void classBegin() override;
+    void componentComplete() override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+
+private:
+    void createCover();
+    void tellCoverActive();
+
+    SilicaPageStack *m_stack;
+    QVariant m_initialPage;
+    QVariant m_cover;
+    QPointer<QQuickItem> m_coverItem;
+    int m_allowedOrientations;
+    bool m_applicationActive;
+};

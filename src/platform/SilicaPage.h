@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+class SilicaPageIndicator;
+
+// A page of the stack, native as the phone's is at heart. Transparent: the
+// window's wallpaper shows through. It takes the presses that reach it, so
+// that none falls through to what lies beneath. Above the stack's bottom
+// page it shows the mark that a swipe or a tap goes back.
+class SilicaPage : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(int status READ status WRITE setStatus NOTIFY statusChanged)
+    Q_PROPERTY(bool backNavigation READ backNavigation WRITE setBackNavigation NOTIFY backNavigationChanged)
+    Q_PROPERTY(bool showNavigationIndicator READ showNavigationIndicator WRITE setShowNavigationIndicator
+                   NOTIFY showNavigationIndicatorChanged)
+    Q_PROPERTY(int allowedOrientations READ allowedOrientations WRITE setAllowedOrientations
+                   NOTIFY allowedOrientationsChanged)
+    Q_PROPERTY(int orientation READ orientation NOTIFY orientationChanged)
+    Q_PROPERTY(bool isPortrait READ isPortrait NOTIFY orientationChanged)
+    Q_PROPERTY(bool isLandscape READ isLandscape NOTIFY orientationChanged)
+    Q_PROPERTY(QQuickItem *pageContainer READ pageContainer WRITE setPageContainer NOTIFY pageContainerChanged)
+    // Where the stack holds the page; 0 at the bottom, -1 off the stack.
+    Q_PROPERTY(int _stackIndex READ stackIndex WRITE setStackIndex NOTIFY stackIndexChanged)
+
+public:
+    explicit SilicaPage(QQuickItem *parent = nullptr);
+
+    int status() const;
+    void setStatus(int status);
+    bool backNavigation() const;
+    void setBackNavigation(bool back);
+    bool showNavigationIndicator() const;
+    void setShowNavigationIndicator(bool show);
+    int allowedOrientations() const;
+    void setAllowedOrientations(int orientations);
+    int orientation() const;
+    bool isPortrait() const;
+    bool isLandscape() const;
+    QQuickItem *pageContainer() const;
+    void setPageContainer(QQuickItem *container);
+    int stackIndex() const;
+    void setStackIndex(int index);
+
+signals:
+    void statusChanged();
+    void backNavigationChanged();
+    void showNavigationIndicatorChanged();
+    void allowedOrientationsChanged();
+    void orientationChanged();
+    void pageContainerChanged();
+    void stackIndexChanged();
+
+protected:
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void updateIndicator();
+    void placeIndicator();
+
+    SilicaPageIndicator *m_indicator;
+    int m_status = 0;
+    bool m_backNavigation = true;
+    bool m_showNavigationIndicator = true;
+    int m_allowedOrientations;
+    int m_orientation;
+    QPointer<QQuickItem> m_pageContainer;
+    int m_stackIndex = -1;
+};
