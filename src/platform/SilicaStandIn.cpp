@@ -1,6 +1,8 @@
 #include "SilicaStandIn.h"
 
 #include "SilicaApplicationWindow.h"
+#include "SilicaHighlightImage.h"
+#include "SilicaIconButton.h"
 #include "SilicaOrientation.h"
 #include "SilicaPage.h"
 #include "SilicaPageStack.h"
@@ -35,8 +37,8 @@ QObject *createTheme(QQmlEngine *engine, QJSEngine *)
     return new SilicaTheme(SilicaStandIn::pixelRatioOf(*engine));
 }
 
-// The theme, the window, the page, the page stack and the enums are native
-// types of the module (its QML files are found through the import path):
+// The theme, the window, the page, the page stack, the icon and its button
+// and the enums are native types of the module (its QML files are found through the import path):
 // natively, they cost the first frame far less than as QML files.
 void registerNativeTypes()
 {
@@ -49,6 +51,8 @@ void registerNativeTypes()
     qmlRegisterSingletonType<SilicaTheme>(uri, 1, 0, "Theme", createTheme);
     qmlRegisterType<SilicaApplicationWindow>(uri, 1, 0, "ApplicationWindow");
     qmlRegisterType<SilicaPage>(uri, 1, 0, "Page");
+    qmlRegisterType<SilicaHighlightImage>(uri, 1, 0, "HighlightImage");
+    qmlRegisterType<SilicaIconButton>(uri, 1, 0, "IconButton");
     qmlRegisterType<SilicaPageStack>(uri, 1, 0, "PageStack");
     qmlRegisterUncreatableType<SilicaPageStatus>(uri, 1, 0, "PageStatus", enumsOnly);
     qmlRegisterUncreatableType<SilicaPageStackAction>(uri, 1, 0, "PageStackAction", enumsOnly);
@@ -63,6 +67,8 @@ QList<SilicaStandIn::NativeType> SilicaStandIn::nativeTypes()
     return { { "Theme", &SilicaTheme::staticMetaObject, true },
              { "ApplicationWindow", &SilicaApplicationWindow::staticMetaObject, false },
              { "Page", &SilicaPage::staticMetaObject, false },
+             { "HighlightImage", &SilicaHighlightImage::staticMetaObject, false },
+             { "IconButton", &SilicaIconButton::staticMetaObject, false },
              { "PageStack", &SilicaPageStack::staticMetaObject, false },
              { "PageStatus", &SilicaPageStatus::staticMetaObject, false },
              { "PageStackAction", &SilicaPageStackAction::staticMetaObject, false },

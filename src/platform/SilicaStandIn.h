@@ -30,7 +30,7 @@ public:
     static qreal pixelRatioOf(QQmlEngine &engine);
 
     // The module's types that are native: its theme (the one singleton), its
-    // window, page and page stack, and its enums.
+    // window, page and page stack, its icon and icon button, and its enums.
     struct NativeType
     {
         const char *name;
