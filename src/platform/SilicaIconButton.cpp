@@ -14,6 +14,7 @@ SilicaIconButton::SilicaIconButton(QQuickItem *parent)
     setAcceptedMouseButtons(Qt::LeftButton);
     connect(m_icon, &QQuickItem::widthChanged, this, &SilicaIconButton::placeIcon);
     connect(m_icon, &QQuickItem::heightChanged, this, &SilicaIconButton::placeIcon);
+    connect(this, &QQuickItem::enabledChanged, this, [this] { m_icon->setOpacity(isEnabled() ? 1.0 : 0.4); });
 }
 
 SilicaHighlightImage *SilicaIconButton::icon() const
@@ -53,13 +54,6 @@ void SilicaIconButton::geometryChanged(const QRectF &newGeometry, const QRectF &
 {
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
     placeIcon();
-}
-
-void SilicaIconButton::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    QQuickItem::itemChange(change, value);
-    if (change == ItemEnabledHasChanged)
-        m_icon->setOpacity(value.boolValue ? 1.0 : 0.4);
 }
 
 void SilicaIconButton::mousePressEvent(QMouseEvent *event)
