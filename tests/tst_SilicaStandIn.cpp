@@ -1,6 +1,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -11,7 +12,8 @@
 
 // The desktop's Sailfish.Silica behaves where the pages rely on the phone's:
 // the page stack's statuses, depth, busy and refusals, the back-swipe and
-// Escape, the page indicator, the pulley menu, the cover and the theme.
+// Escape, the page indicator, the icon button, the pulley menu, the
+// wallpaper, the cover and the theme.
 class tst_SilicaStandIn : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,9 @@ private slots:
     void indicatorShowsOnlyAbovetheBottomPage();
     void pulleyMenuClicksOnPullAndRelease_data();
     void pulleyMenuClicksOnPullAndRelease();
+    void iconButtonClicksOnlyWhenReleasedOnIt_data();
+    void iconButtonClicksOnlyWhenReleasedOnIt();
+    void wallpaperRunsFromVioletToNearBlack();
     void coverIsMadeOnceAndActiveInTheBackground();
     void coverActionFiresWhenTapped();
     void themeScalesWithThePixelRatio_data();
@@ -414,6 +419,57 @@ void tst_SilicaStandIn::pulleyMenuClicksOnPullAndRelease()
     QTRY_VERIFY(!list->property("moving").toBool());
     QCOMPARE(page->property("menuClicks").toInt(), clicks);
     QCOMPARE(list->property("contentY").toReal(), list->property("originY").toReal());
+}
+
+void tst_SilicaStandIn::iconButtonClicksOnlyWhenReleasedOnIt_data()
+{
+    QTest::addColumn<QPointF>("moveBy");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("released on it") << QPointF(5, -5) << 1;
+    QTest::newRow("dragged off") << QPointF(0, -200) << 0;
+}
+
+void tst_SilicaStandIn::iconButtonClicksOnlyWhenReleasedOnIt()
+{
+    QFETCH(QPointF, moveBy);
+    QFETCH(int, clicks);
+    load();
+    QQuickItem *page = current();
+    QQuickItem *button = findItem(page, QStringLiteral("iconButton"));
+    QVERIFY(button);
+    // At least Theme.itemSizeSmall square, the theme's icon at its own size.
+    QCOMPARE(button->size(), QSizeF(80, 80));
+    auto *icon = button->property("icon").value<QQuickItem *>();
+    QCOMPARE(icon->size(), QSizeF(64, 64));
+
+    const QPoint centre = button->mapToScene(QPointF(40, 40)).toPoint();
+    QTest::mousePress(m_view.data(), Qt::LeftButton, {}, centre);
+    QVERIFY(button->property("down").toBool());
+    QVERIFY(icon->property("highlighted").toBool());
+    QTest::mouseMove(m_view.data(), centre + moveBy.toPoint(), 10);
+    QTest::mouseRelease(m_view.data(), Qt::LeftButton, {}, centre + moveBy.toPoint(), 10);
+    QCOMPARE(page->property("buttonClicks").toInt(), clicks);
+    QVERIFY(!button->property("down").toBool());
+    QVERIFY(!icon->property("highlighted").toBool());
+}
+
+void tst_SilicaStandIn::wallpaperRunsFromVioletToNearBlack()
+{
+    load();
+    // The offscreen platform's windows cannot be grabbed; their items can.
+    const QSharedPointer<QQuickItemGrabResult> grab = m_view->rootObject()->grabToImage();
+    QVERIFY(grab);
+    QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+    QVERIFY(ready.wait());
+    const QImage frame = grab->image();
+    QCOMPARE(frame.size(), QSize(540, 960));
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 1 && qAbs(qGreen(a) - qGreen(b)) <= 1 && qAbs(qBlue(a) - qBlue(b)) <= 1;
+    };
+    // The ambience's stops, at the top, 45 % down and the bottom.
+    QVERIFY(near(frame.pixel(2, 0), qRgb(0x2b, 0x1f, 0x5c)));
+    QVERIFY(near(frame.pixel(2, 432), qRgb(0x16, 0x18, 0x4a)));
+    QVERIFY(near(frame.pixel(2, 959), qRgb(0x07, 0x0a, 0x1f)));
 }
 
 void tst_SilicaStandIn::coverIsMadeOnceAndActiveInTheBackground()

@@ -1,12 +1,14 @@
 import QtQuick 2.6
 import Sailfish.Silica 1.0
 
-// Records its statuses and the menu's clicks for the test to read.
+// Records its statuses and the menu's and the button's clicks for the
+// test to read.
 Page {
     id: page
 
     property var statuses: []
     property int menuClicks: 0
+    property int buttonClicks: 0
 
     onStatusChanged: statuses.push(status)
 
@@ -27,5 +29,13 @@ Page {
             }
         }
         VerticalScrollDecorator {}
+    }
+
+    IconButton {
+        objectName: "iconButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        icon.source: "image://theme/icon-m-mic"
+        onClicked: page.buttonClicks++
     }
 }
