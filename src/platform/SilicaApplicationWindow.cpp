@@ -49,7 +49,10 @@ public:
         if (size == m_size)
             return;
         m_size = size;
-        removeAllChildNodes();
+        while (QSGNode *band = firstChild()) {
+            removeChildNode(band);
+            delete band;
+        }
         const int rows = qCeil(size.height());
         int top = 0;
         QRgb colour = wallpaperAt(0.5 / size.height());
