@@ -149,8 +149,7 @@ void SilicaApplicationWindow::classBegin()
     // window's context.
     if (QQmlContext *context = qmlContext(this))
         QQmlEngine::setContextForObject(m_stack, context);
-    QQmlEngine *engine = qmlEngine(this);
-    const qreal ratio = engine ? SilicaStandIn::pixelRatioOf(*engine) : 1.0;
+    const qreal ratio = SilicaStandIn::pixelRatioOf(this);
     setSize(QSizeF(qRound(540 * ratio), qRound(960 * ratio)));
 }
 

@@ -5,6 +5,7 @@
 #include "SilicaTheme.h"
 
 #include <QMouseEvent>
+#include <QQmlContext>
 #include <QQmlEngine>
 
 SilicaIconButton::SilicaIconButton(QQuickItem *parent)
@@ -42,10 +43,9 @@ bool SilicaIconButton::containsMouse() const
 void SilicaIconButton::classBegin()
 {
     QQuickItem::classBegin();
-    QQmlEngine *engine = qmlEngine(this);
     if (QQmlContext *context = qmlContext(this))
         QQmlEngine::setContextForObject(m_icon, context);
-    const SilicaTheme theme(engine ? SilicaStandIn::pixelRatioOf(*engine) : 1.0);
+    const SilicaTheme theme(SilicaStandIn::pixelRatioOf(this));
     m_minimumSize = theme.property("itemSizeSmall").toReal();
     placeIcon();
 }

@@ -6,7 +6,6 @@
 #include "SilicaTheme.h"
 
 #include <QMouseEvent>
-#include <QQmlEngine>
 
 SilicaPage::SilicaPage(QQuickItem *parent)
     : QQuickItem(parent)
@@ -144,8 +143,7 @@ void SilicaPage::updateIndicator()
 // upright.
 void SilicaPage::placeIndicator()
 {
-    QQmlEngine *engine = qmlEngine(this);
-    const SilicaTheme theme(engine ? SilicaStandIn::pixelRatioOf(*engine) : 1.0);
+    const SilicaTheme theme(SilicaStandIn::pixelRatioOf(this));
     m_indicator->setSize(QSizeF(theme.property("itemSizeSmall").toReal(),
                                 theme.property(isPortrait() ? "itemSizeLarge" : "itemSizeSmall").toReal()));
 }

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
 
@@ -63,8 +62,7 @@ QSGNode *SilicaPageIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
         node = new MarkNode;
     std::unique_ptr<QSGTexture> &texture = m_pressed ? node->pressed : node->normal;
     if (!texture) {
-        QQmlEngine *engine = qmlEngine(parentItem());
-        const SilicaTheme theme(engine ? SilicaStandIn::pixelRatioOf(*engine) : 1.0);
+        const SilicaTheme theme(SilicaStandIn::pixelRatioOf(parentItem()));
         texture.reset(window()->createTextureFromImage(paintMark(theme, m_pressed)));
     }
     node->setTexture(texture.get());

@@ -559,9 +559,7 @@ void SilicaPageStack::cancelSwipe()
 void SilicaPageStack::swipeReleased()
 {
     // Theme.itemSizeMedium at the ratio the pages were prepared with.
-    QQmlEngine *engine = qmlEngine(this);
-    const qreal ratio = engine ? SilicaStandIn::pixelRatioOf(*engine) : 1.0;
-    const qreal threshold = SilicaTheme(ratio).property("itemSizeMedium").toReal();
+    const qreal threshold = SilicaTheme(SilicaStandIn::pixelRatioOf(this)).property("itemSizeMedium").toReal();
     if (swipeOffset() > threshold) {
         if (currentPage()) {
             modify(QStringLiteral("pop"), [this] {

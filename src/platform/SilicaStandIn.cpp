@@ -110,6 +110,12 @@ qreal SilicaStandIn::pixelRatioOf(QQmlEngine &engine)
     return prepared ? prepared->pixelRatio() : 1.0;
 }
 
+qreal SilicaStandIn::pixelRatioOf(const QObject *object)
+{
+    QQmlEngine *engine = object ? qmlEngine(object) : nullptr;
+    return engine ? pixelRatioOf(*engine) : 1.0;
+}
+
 void SilicaStandIn::setPageStack(QObject *stack)
 {
     m_engine.rootContext()->setContextProperty(QStringLiteral("pageStack"), stack);

@@ -28,6 +28,8 @@ public:
 
     // The ratio the engine was prepared with; 1.0 for an engine that was not.
     static qreal pixelRatioOf(QQmlEngine &engine);
+    // The ratio of the engine that made a QML object; 1.0 outside one.
+    static qreal pixelRatioOf(const QObject *object);
 
     // The module's types that are native: its theme (the one singleton), its
     // window, page and page stack, its icon and icon button, and its enums.
