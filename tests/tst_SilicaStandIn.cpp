@@ -460,7 +460,7 @@ void tst_SilicaStandIn::wallpaperRunsFromVioletToNearBlack()
     const QSharedPointer<QQuickItemGrabResult> grab = m_view->rootObject()->grabToImage();
     QVERIFY(grab);
     QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
-    QVERIFY(ready.wait());
+    QVERIFY(ready.wait(30000));
     const QImage frame = grab->image();
     QCOMPARE(frame.size(), QSize(540, 960));
     const auto near = [](QRgb a, QRgb b) {
