@@ -1,4 +1,4 @@
-#include "SailfishApp.h"
+#include "sailfishapp.h"
 
 #ifdef SONVIK_SILICA_STANDIN
 #include "SilicaStandIn.h"

@@ -316,7 +316,7 @@ QStringList checkMembers(PhoneModule &phone, const Reference &reference, const Q
 }
 
 const QString ReferenceDir = QStringLiteral(SONVIK_SOURCE_DIR "/../shared/silica-api");
-const QString StandInDir = QStringLiteral(SONVIK_SOURCE_DIR "/src/platform/Sailfish/Silica");
+const QString StandInDir = QStringLiteral(SONVIK_SOURCE_DIR "/sailfish-standin/silica/Sailfish/Silica");
 
 Reference g_reference;
 

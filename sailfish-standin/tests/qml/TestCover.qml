@@ -4,9 +4,9 @@ import Sailfish.Silica 1.0
 CoverBackground {
     property int actionCount: 0
 
-    CoverPlaceholder {
+    Label {
+        anchors.centerIn: parent
         text: "Redo"
-        icon.source: "image://theme/icon-m-mic"
     }
     CoverActionList {
         CoverAction {
