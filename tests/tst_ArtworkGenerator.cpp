@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
@@ -14,6 +16,23 @@ QStringList picturesUnder(const QString &root, const QString &folder)
         names << QDir(root).relativeFilePath(it.next());
     names.sort();
     return names;
+}
+
+// Qt's raster engine picks its blending code by the processor, and the
+// choices round a few pixels one level apart; a real change is more.
+bool samePixels(const QImage &a, const QImage &b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const uchar *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const uchar *>(b.constScanLine(y));
+        for (int x = 0; x < 4 * a.width(); ++x) {
+            if (std::abs(lineA[x] - lineB[x]) > 1)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -45,7 +64,7 @@ void tst_ArtworkGenerator::reproducesCommittedPictures()
         for (const QString &name : committed) {
             const QImage expected = QImage(QString(SOURCE_DIR) + '/' + name).convertToFormat(QImage::Format_ARGB32);
             const QImage drawn = QImage(out.filePath(name)).convertToFormat(QImage::Format_ARGB32);
-            QVERIFY2(!expected.isNull() && drawn == expected, qPrintable(name + " differs"));
+            QVERIFY2(samePixels(expected, drawn), qPrintable(name + " differs"));
         }
     }
 }
