@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QtEndian>
 #include <QtMath>
 
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "AudioDataVisualizer.h"
+#include "Qt56Compat.h"
 
 namespace {
 
@@ -38,10 +38,10 @@ QByteArray recordedSound()
 }
 
 // The least any reader of the bytes must do: touch every 32-bit word once.
-Q_NEVER_INLINE quint32 plainPass(const char *bytes, qsizetype size)
+Q_NEVER_INLINE quint32 plainPass(const char *bytes, int size)
 {
     quint32 sum = 0;
-    for (qsizetype k = 0; k + 4 <= size; k += 4)
+    for (int k = 0; k + 4 <= size; k += 4)
         sum += qFromLittleEndian<quint32>(bytes + k);
     return sum;
 }

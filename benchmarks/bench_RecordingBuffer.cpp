@@ -2,6 +2,7 @@
 
 #include "BoundedBuffer.h"
 #include "RecordingPageViewModel.h"
+#include "Qt56Compat.h"
 
 // What a 10 ms notify of a live recording costs the capture, by how long it
 // has been recording: the audio input's write into the bounded buffer, plus

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "FileTree.h"
+#include "Qt56Compat.h"
 
 namespace {
 
@@ -127,8 +128,8 @@ int main(int argc, char **argv)
         err << "no temporary folder\n";
         return 1;
     }
-    Copy real{"real pages", dir.filePath(QStringLiteral("real")), {}};
-    Copy minimal{"minimal window", dir.filePath(QStringLiteral("minimal")), {}};
+    Copy real{"real pages", filePathIn(dir, QStringLiteral("real")), {}};
+    Copy minimal{"minimal window", filePathIn(dir, QStringLiteral("minimal")), {}};
     if (!stage(real.root, QByteArray()) || !stage(minimal.root, minimalPage)) {
         err << "could not copy " << executable << " and " << dataDir << "\n";
         return 1;
@@ -139,9 +140,9 @@ int main(int argc, char **argv)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + dir.filePath(QStringLiteral("none")));
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + filePathIn(dir, QStringLiteral("none")));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(frameRule));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), filePathIn(dir, QStringLiteral("cache")));
     env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
 
     out << "built with " << SONVIK_BENCH_BUILD << "\n"

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include "Qt56Compat.h"
 
 // The real executable, started as a user would start it: where it finds its
 // main page, what it does with a page that does not load, and how it is built
@@ -49,7 +50,7 @@ QString pagePath(const QString &root)
 QProcessEnvironment tst_ApplicationShell::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + m_dir.filePath("none"));
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + filePathIn(m_dir, "none"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     return env;
@@ -99,21 +100,21 @@ void tst_ApplicationShell::mainPage()
     QFETCH(QString, stderrPattern);
 
     QTemporaryDir root;
-    QVERIFY(QDir().mkpath(root.filePath("bin")));
-    QVERIFY(QFile::copy(executable, root.filePath("bin/") + appName));
+    QVERIFY(QDir().mkpath(filePathIn(root, "bin")));
+    QVERIFY(QFile::copy(executable, filePathIn(root, "bin/") + appName));
     if (!page.isNull())
         QVERIFY(writeFile(pagePath(root.path()), page));
 
     QTemporaryDir cwd;
     const QByteArray decoy("import QtQuick 2.0\nItem { Component.onCompleted: Qt.exit(3) }\n");
-    for (const QString &path : {cwd.filePath(appName + ".qml"), cwd.filePath("qml/" + appName + ".qml"),
-                                pagePath(cwd.path()), pagePath(cwd.filePath("bin/.."))})
+    for (const QString &path : {filePathIn(cwd, appName + ".qml"), filePathIn(cwd, "qml/" + appName + ".qml"),
+                                pagePath(cwd.path()), pagePath(filePathIn(cwd, "bin/.."))})
         QVERIFY(writeFile(path, decoy));
 
     QProcess app;
     app.setProcessEnvironment(environment());
     app.setWorkingDirectory(cwd.path());
-    app.start(root.filePath("bin/") + appName, QStringList());
+    app.start(filePathIn(root, "bin/") + appName, QStringList());
     QVERIFY(app.waitForFinished(30000));
     const QString errors = QString::fromLocal8Bit(app.readAllStandardError());
 
@@ -180,7 +181,7 @@ void tst_ApplicationShell::installLayout()
     QVERIFY(install.waitForFinished(60000));
     QVERIFY2(install.exitCode() == 0, install.readAll().constData());
 
-    const QDir usr(destDir.filePath("usr"));
+    const QDir usr(filePathIn(destDir, "usr"));
     QVERIFY(QFileInfo(usr.filePath("bin/" + appName)).isExecutable());
     QVERIFY(usr.exists(QStringLiteral("share/%1/qml/%1.qml").arg(appName)));
     QVERIFY(usr.exists(QStringLiteral("share/%1/translations/%1-en.qm").arg(appName)));

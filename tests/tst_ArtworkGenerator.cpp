@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include "Qt56Compat.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void tst_ArtworkGenerator::reproducesCommittedPictures()
         QCOMPARE(picturesUnder(out.path(), folder), committed);
         for (const QString &name : committed) {
             const QImage expected = QImage(QString(SOURCE_DIR) + '/' + name).convertToFormat(QImage::Format_ARGB32);
-            const QImage drawn = QImage(out.filePath(name)).convertToFormat(QImage::Format_ARGB32);
+            const QImage drawn = QImage(filePathIn(out, name)).convertToFormat(QImage::Format_ARGB32);
             QVERIFY2(samePixels(expected, drawn), qPrintable(name + " differs"));
         }
     }

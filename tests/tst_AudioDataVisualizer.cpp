@@ -2,7 +2,6 @@
 #include <QMetaProperty>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
@@ -11,6 +10,7 @@
 #include <climits>
 
 #include "AudioDataVisualizer.h"
+#include "Qt56Compat.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ QImage blank(const QSizeF &size)
 
 QImage reference(const AudioDataVisualizer &item)
 {
-    QImage image = blank(item.size());
+    QImage image = blank(QSizeF(item.width(), item.height()));
     QPainter painter(&image);
     const float s = float(item.width()) / 300.0f;
     const float graphHeight = float(item.height()) / s;
@@ -107,7 +107,7 @@ QImage render(AudioDataVisualizer &item, QImage image)
 
 QImage render(AudioDataVisualizer &item)
 {
-    return render(item, blank(item.size()));
+    return render(item, blank(QSizeF(item.width(), item.height())));
 }
 
 class CountingVisualizer : public AudioDataVisualizer
@@ -232,7 +232,7 @@ void tst_AudioDataVisualizer::settersRepaintAndNotify()
     QTest::qWait(50);
 
     const QMetaProperty meta = item.metaObject()->property(item.metaObject()->indexOfProperty(property));
-    QSignalSpy notified(&item, meta.notifySignal());
+    QSignalSpy notified(&item, QByteArray("2" + meta.notifySignal().methodSignature()).constData());
     QSignalSpy dataChanged(&item, &AudioDataVisualizer::dataChanged);
     for (int round = 1; round <= 2; ++round) {
         const int paints = item.paints;

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
+#include "Qt56Compat.h"
 
 namespace {
 
@@ -145,8 +146,12 @@ void tst_EmbeddedImages::storedUncompressed()
     for (const QString &path : allPaths()) {
         const QResource resource(path);
         QVERIFY2(resource.isValid(), qPrintable(path));
+#if QT_VERSION >= QT_VERSION_CHECK(5, 13, 0)
         QVERIFY2(resource.compressionAlgorithm() == QResource::NoCompression, qPrintable(path));
         QCOMPARE(resource.uncompressedSize(), resource.size());
+#else
+        QVERIFY2(!resource.isCompressed(), qPrintable(path));
+#endif
     }
 }
 
@@ -204,7 +209,7 @@ void tst_EmbeddedImages::photosAreOpaqueAndDistinct()
         }
         QVERIFY2(drawn > photo.width() * photo.height() / 20, qPrintable(name + " shows almost nothing"));
         const QByteArray digest = QCryptographicHash::hash(
-            QByteArray::fromRawData(reinterpret_cast<const char *>(photo.constBits()), int(photo.sizeInBytes())),
+            QByteArray::fromRawData(reinterpret_cast<const char *>(photo.constBits()), int(imageBytes(photo))),
             QCryptographicHash::Sha1);
         QVERIFY2(!seen.contains(digest), qPrintable(name + " looks like " + seen.value(digest)));
         seen.insert(digest, name);

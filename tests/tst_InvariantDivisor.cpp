@@ -1,9 +1,9 @@
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <limits>
 
 #include "InvariantDivisor.h"
+#include "Qt56Compat.h"
 
 // The seed of the matching delay depends on every quotient, so the fast
 // division has to agree with plain division bit for bit.

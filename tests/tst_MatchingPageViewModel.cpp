@@ -11,6 +11,7 @@
 #include "LegacyRandom.h"
 #include "MatchingPageViewModel.h"
 #include "MessageLog.h"
+#include "Qt56Compat.h"
 
 class tst_MatchingPageViewModel : public QObject
 {

@@ -8,6 +8,7 @@
 #include "QmlTypes.h"
 #include "RecordingPageViewModel.h"
 #include "RoadDriver.h"
+#include "Qt56Compat.h"
 
 // Leaving a page at the moment its recording or analysis completes, with
 // live sound: whatever arrives from a page that is being left must not move

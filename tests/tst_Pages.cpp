@@ -7,6 +7,7 @@
 #include "PulseServer.h"
 #include "QmlTypes.h"
 #include "RoadDriver.h"
+#include "Qt56Compat.h"
 
 // The real pages, driven as a user drives them: tap to listen, wait through
 // the recording and the analysis, read the matches, open one, start again.

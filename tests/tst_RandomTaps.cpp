@@ -1,5 +1,4 @@
 #include <QQuickItem>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include "PageWarnings.h"
@@ -7,6 +6,7 @@
 #include "PulseServer.h"
 #include "QmlTypes.h"
 #include "RoadDriver.h"
+#include "Qt56Compat.h"
 
 // A user who taps whatever is on screen, presses Back and Escape, swipes,
 // pulls, waits and starts anew from the cover, at any moment, over many

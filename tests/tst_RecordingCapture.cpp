@@ -7,6 +7,7 @@
 
 #include "PulseServer.h"
 #include "RecordingPageViewModel.h"
+#include "Qt56Compat.h"
 
 // Capture through Qt Multimedia from a private sound server whose microphone
 // plays a 16-bit counter, so every captured sample says where it came from.

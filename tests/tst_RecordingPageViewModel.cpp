@@ -5,6 +5,7 @@
 #include <QTimerEvent>
 
 #include "RecordingPageViewModel.h"
+#include "Qt56Compat.h"
 
 // The view model on a machine without any audio input: the sound server
 // address leads nowhere, so Qt Multimedia offers only its null device.
@@ -47,7 +48,7 @@ QString debugText(const T &value)
 
 void tst_RecordingPageViewModel::initTestCase()
 {
-    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_noServer.filePath("none")));
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(filePathIn(m_noServer, "none")));
     if (!QAudioDeviceInfo::defaultInputDevice().isNull())
         QSKIP("This machine has a default audio input even without a sound server");
 }

@@ -15,6 +15,7 @@
 #include "ResultPageViewModel.h"
 #include "ResultViewModel.h"
 #include "ToolRepository.h"
+#include "Qt56Compat.h"
 
 class tst_ResultPageViewModel : public QObject
 {
@@ -250,7 +251,7 @@ void tst_ResultPageViewModel::destroysEachRowOnce()
     const QList<QObject *> results = model->results();
     QHash<QObject *, int> destroyed;
     for (QObject *row : results) {
-        QCOMPARE(row->parent(), nullptr);
+        QVERIFY(!row->parent());
         connect(row, &QObject::destroyed, [&destroyed, row] { ++destroyed[row]; });
     }
 

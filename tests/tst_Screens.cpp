@@ -10,6 +10,7 @@
 #include "QmlTypes.h"
 #include "RoadDriver.h"
 #include "SampleMatch.h"
+#include "Qt56Compat.h"
 
 // Every page and the cover on the phones' screens, at their own pixel
 // ratios, and in a desktop window, in Swedish and in English: each text fits
@@ -203,7 +204,7 @@ QString tst_Screens::coverFault(const QString &name) const
         return QStringLiteral("no cover");
     QQuickItem *home = cover->parentItem();
     QQuickWindow window;
-    window.resize(cover->size().toSize());
+    window.resize(int(cover->width()), int(cover->height()));
     cover->setParentItem(window.contentItem());
     cover->setVisible(true);
     window.show();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "SoundLevel.h"
+#include "Qt56Compat.h"
 
 // Loudness of generated sounds in the formats a microphone may deliver.
 class tst_SoundLevel : public QObject

@@ -8,6 +8,7 @@
 #include "PulseServer.h"
 #include "RecordingPageViewModel.h"
 #include "SoundServerReconnect.h"
+#include "Qt56Compat.h"
 
 // The private sound server goes away, in the middle of a recording or
 // between two, and comes back at the same address after a while: shorter

@@ -2,6 +2,7 @@
 
 #include "RepositoryChecks.h"
 #include "ToolRepository.h"
+#include "Qt56Compat.h"
 
 // The catalogue texts are typed here independently of the sources. The
 // characters that do not show are spelt out so that a lost or normalised
@@ -214,14 +215,14 @@ void tst_ToolRepository::invisibleCharacters()
 
     const QString withBom = tools.at(15)->info();
     QCOMPARE(withBom.size(), 31);
-    QCOMPARE(withBom.back(), QChar(0xFEFF));
+    QCOMPARE(withBom.at(withBom.size() - 1), QChar(0xFEFF));
 
     const QString row13 = tools.at(12)->info();
     QCOMPARE(row13.size(), 48);
-    QCOMPARE(row13.back(), QLatin1Char(' '));
+    QCOMPARE(row13.at(row13.size() - 1), QChar(' '));
     const QString row58 = tools.at(57)->info();
     QCOMPARE(row58.size(), 50);
-    QCOMPARE(row58.back(), QLatin1Char(' '));
+    QCOMPARE(row58.at(row58.size() - 1), QChar(' '));
 }
 
 void tst_ToolRepository::items()

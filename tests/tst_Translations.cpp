@@ -10,6 +10,7 @@
 #include "FileTree.h"
 #include "MaterialRepository.h"
 #include "ToolRepository.h"
+#include "Qt56Compat.h"
 
 // The real executable in the user's language: the pages are written in
 // Swedish, and every other language reads them in English.
@@ -73,11 +74,11 @@ Item {
 void tst_Translations::initTestCase()
 {
     QVERIFY(m_root.isValid());
-    const QString share = m_root.filePath("share/" + appName);
+    const QString share = filePathIn(m_root, "share/" + appName);
     QVERIFY(QFile::exists(QStringLiteral(SONVIK_STAGE_SHARE_DIR "/translations/SonvikSailfish-en.qm")));
     QVERIFY(copyTree(QStringLiteral(SONVIK_STAGE_SHARE_DIR), share));
-    QVERIFY(QDir().mkpath(m_root.filePath("bin")));
-    QVERIFY(QFile::copy(QStringLiteral(SONVIK_EXECUTABLE), m_root.filePath("bin/" + appName)));
+    QVERIFY(QDir().mkpath(filePathIn(m_root, "bin")));
+    QVERIFY(QFile::copy(QStringLiteral(SONVIK_EXECUTABLE), filePathIn(m_root, "bin/" + appName)));
 
     QFile page(share + QStringLiteral("/qml/%1.qml").arg(appName));
     QVERIFY(page.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -108,11 +109,11 @@ void tst_Translations::startPage()
         env.insert(QString::fromLatin1(name), locale);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + m_root.filePath("none"));
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + filePathIn(m_root, "none"));
 
     QProcess app;
     app.setProcessEnvironment(env);
-    app.start(m_root.filePath("bin/" + appName), QStringList());
+    app.start(filePathIn(m_root, "bin/" + appName), QStringList());
     QVERIFY(app.waitForFinished(30000));
     const QString output = QString::fromUtf8(app.readAllStandardError());
     QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, qPrintable(output));

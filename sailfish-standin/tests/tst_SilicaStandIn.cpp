@@ -309,7 +309,7 @@ void tst_SilicaStandIn::replaceAboveNullReplacesEveryPage()
     QCOMPARE(current(), page);
     QTRY_VERIFY(!bottom);
     QTRY_VERIFY(!middle);
-    QCOMPARE(call("previousPage", { QVariant() }).value<QObject *>(), nullptr);
+    QVERIFY(!call("previousPage", { QVariant() }).value<QObject *>());
 }
 
 void tst_SilicaStandIn::backSwipePopsOnlyPastTheThreshold_data()
@@ -438,9 +438,9 @@ void tst_SilicaStandIn::iconButtonClicksOnlyWhenReleasedOnIt()
     QQuickItem *button = findItem(page, QStringLiteral("iconButton"));
     QVERIFY(button);
     // At least Theme.itemSizeSmall square, the theme's icon at its own size.
-    QCOMPARE(button->size(), QSizeF(80, 80));
+    QCOMPARE(QSizeF(button->width(), button->height()), QSizeF(80, 80));
     auto *icon = button->property("icon").value<QQuickItem *>();
-    QCOMPARE(icon->size(), QSizeF(64, 64));
+    QCOMPARE(QSizeF(icon->width(), icon->height()), QSizeF(64, 64));
 
     const QPoint centre = button->mapToScene(QPointF(40, 40)).toPoint();
     QTest::mousePress(m_view.data(), Qt::LeftButton, {}, centre);
@@ -481,7 +481,7 @@ void tst_SilicaStandIn::coverIsMadeOnceAndActiveInTheBackground()
     QCOMPARE(covers.size(), 1);
     QQuickItem *cover = covers.first();
     QVERIFY(!cover->isVisible());
-    QCOMPARE(cover->size(), QSizeF(234, 374));
+    QCOMPARE(QSizeF(cover->width(), cover->height()), QSizeF(234, 374));
     QCOMPARE(cover->property("status").toInt(), 0); // Cover.Inactive: the window is active
 
     m_view->rootObject()->setProperty("applicationActive", false);
@@ -495,7 +495,7 @@ void tst_SilicaStandIn::coverActionFiresWhenTapped()
     QQuickItem *cover = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("cover"));
     // Shown for a picture or a tap: a window of its own, the cover inside.
     QQuickWindow window;
-    window.resize(cover->size().toSize());
+    window.resize(QSizeF(cover->width(), cover->height()).toSize());
     cover->setParentItem(window.contentItem());
     cover->setVisible(true);
     window.show();

@@ -1,6 +1,5 @@
 #include "PulseServer.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +16,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include "Qt56Compat.h"
 
 namespace {
 

@@ -21,6 +21,15 @@ inline QStringList ownPropertyNames(const QMetaObject *meta)
     return names;
 }
 
+template <typename T>
+int distinctCount(const QList<T *> &items)
+{
+    QSet<QObject *> distinct;
+    for (T *item : items)
+        distinct.insert(item);
+    return distinct.size();
+}
+
 // Every item is an object of the interface's own meta-object: constant,
 // read-only text properties in the given order and nothing else.
 template <typename Repository>
@@ -29,7 +38,7 @@ void verifyItems(const char *className, const QStringList &properties, int count
     Repository repository;
     const auto items = repository.getAll();
     QCOMPARE(items.size(), count);
-    QCOMPARE(QSet<QObject *>(items.cbegin(), items.cend()).size(), count);
+    QCOMPARE(distinctCount(items), count);
 
     for (auto *item : items) {
         QVERIFY(item);
@@ -74,7 +83,7 @@ void verifyLending(int count)
 
     second.removeFirst();
     second.removeLast();
-    second.swapItemsAt(0, 1);
+    std::swap(second[0], second[1]);
     QCOMPARE(repository.getAll(), first);
     second.clear();
     QCOMPARE(repository.getAll().size(), count);

@@ -11,6 +11,7 @@
 #include "MatchingPageViewModel.h"
 #include "RecordingPageViewModel.h"
 #include "SilicaStandIn.h"
+#include "Qt56Compat.h"
 
 RoadDriver::RoadDriver(const QString &mainPage)
     : m_mainPage(mainPage)
