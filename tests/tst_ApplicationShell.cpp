@@ -32,8 +32,10 @@ namespace {
 const QString executable = QStringLiteral(SONVIK_EXECUTABLE);
 const QString appName = QStringLiteral("SonvikSailfish");
 
-bool writeFile(const QString &path, const QByteArray &content)
+bool writeFile(const QString &dirtyPath, const QByteArray &content)
 {
+    // Qt 5.6 makes no folder through a "..".
+    const QString path = QDir::cleanPath(dirtyPath);
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
@@ -68,9 +70,12 @@ void tst_ApplicationShell::mainPage_data()
     QTest::addColumn<int>("exitCode"); // -1: any code but 0
     QTest::addColumn<QString>("stderrPattern");
 
+#if QT_VERSION >= QT_VERSION_CHECK(5, 8, 0)
+    // Qt.exit() came with Qt 5.8.
     QTest::newRow("exit code passes through")
             << QByteArray("import QtQuick 2.0\nItem { Component.onCompleted: Qt.exit(7) }\n") << 7
             << QString();
+#endif
     QTest::newRow("native types registered")
             << QByteArray("import QtQuick 2.0\nimport Vellorin 1.0\n"
                           "Item {\n"
@@ -78,11 +83,14 @@ void tst_ApplicationShell::mainPage_data()
                           "    AudioDataVisualizer { id: graph }\n"
                           "    MatchingPageViewModel { id: matching }\n"
                           "    ResultPageViewModel { id: result }\n"
-                          "    Component.onCompleted: Qt.exit(recording.progress === '.' && graph.gaps === 1\n"
-                          "        && matching.data.byteLength === 0 && typeof result.isEmpty === 'boolean'\n"
-                          "        && TypeToImageMapping.getImage('Kofot') === 'qrc:///tools/Kofot_Vit.png' ? 5 : 6)\n"
+                          "    Component.onCompleted: {\n"
+                          "        console.log('native types: ' + (recording.progress === '.' && graph.gaps === 1\n"
+                          "            && matching.data.byteLength === 0 && typeof result.isEmpty === 'boolean'\n"
+                          "            && TypeToImageMapping.getImage('Kofot') === 'qrc:///tools/Kofot_Vit.png'))\n"
+                          "        Qt.quit()\n"
+                          "    }\n"
                           "}\n")
-            << 5 << QString();
+            << 0 << QStringLiteral("native types: true");
     QTest::newRow("missing page") << QByteArray() << -1 << QStringLiteral("Main page not found: .*/share/SonvikSailfish/qml/SonvikSailfish\\.qml");
     QTest::newRow("syntax error") << QByteArray("import QtQuick 2.0\nItem {\n") << -1
                                   << QStringLiteral("SonvikSailfish\\.qml:\\d+:\\d+: .*Expected token");
@@ -106,7 +114,7 @@ void tst_ApplicationShell::mainPage()
         QVERIFY(writeFile(pagePath(root.path()), page));
 
     QTemporaryDir cwd;
-    const QByteArray decoy("import QtQuick 2.0\nItem { Component.onCompleted: Qt.exit(3) }\n");
+    const QByteArray decoy("import QtQuick 2.0\nItem { Component.onCompleted: { console.log('decoy loaded'); Qt.quit() } }\n");
     for (const QString &path : {filePathIn(cwd, appName + ".qml"), filePathIn(cwd, "qml/" + appName + ".qml"),
                                 pagePath(cwd.path()), pagePath(filePathIn(cwd, "bin/.."))})
         QVERIFY(writeFile(path, decoy));
@@ -125,6 +133,7 @@ void tst_ApplicationShell::mainPage()
         QCOMPARE(app.exitCode(), exitCode);
     if (!stderrPattern.isEmpty())
         QVERIFY2(errors.contains(QRegularExpression(stderrPattern)), qPrintable(errors));
+    QVERIFY2(!errors.contains(QLatin1String("decoy loaded")), qPrintable(errors));
 }
 
 // The staged page is the one that ships. It keeps running, so it is given

@@ -1,6 +1,7 @@
 #include "SilicaStandIn.h"
 
 #include "SilicaApplicationWindow.h"
+#include "SilicaBusyIndicatorSize.h"
 #include "SilicaHighlightImage.h"
 #include "SilicaIconButton.h"
 #include "SilicaOrientation.h"
@@ -58,6 +59,7 @@ void registerNativeTypes()
     qmlRegisterUncreatableType<SilicaPageStackAction>(uri, 1, 0, "PageStackAction", enumsOnly);
     qmlRegisterUncreatableType<SilicaOrientation>(uri, 1, 0, "Orientation", enumsOnly);
     qmlRegisterUncreatableType<SilicaTruncationMode>(uri, 1, 0, "TruncationMode", enumsOnly);
+    qmlRegisterUncreatableType<SilicaBusyIndicatorSize>(uri, 1, 0, "BusyIndicatorSize", enumsOnly);
 }
 
 } // namespace
@@ -73,7 +75,8 @@ QList<SilicaStandIn::NativeType> SilicaStandIn::nativeTypes()
              { "PageStatus", &SilicaPageStatus::staticMetaObject, false },
              { "PageStackAction", &SilicaPageStackAction::staticMetaObject, false },
              { "Orientation", &SilicaOrientation::staticMetaObject, false },
-             { "TruncationMode", &SilicaTruncationMode::staticMetaObject, false } };
+             { "TruncationMode", &SilicaTruncationMode::staticMetaObject, false },
+             { "BusyIndicatorSize", &SilicaBusyIndicatorSize::staticMetaObject, false } };
 }
 
 void SilicaStandIn::prepare(QQmlEngine &engine, const QString &platformDir, qreal pixelRatio)

@@ -6,9 +6,8 @@ import QtQuick 2.6
 Item {
     id: cover
 
-    enum Status { Inactive = 0, Activating = 1, Active = 2, Deactivating = 3 }
-
-    readonly property int status: _applicationActive ? Cover.Inactive : Cover.Active
+    // Cover.Inactive and Cover.Active: the phone's Qt has no enums of QML's own.
+    readonly property int status: _applicationActive ? 0 : 2
     property bool _applicationActive: true
     property QtObject _actions
 

@@ -2,7 +2,11 @@ import QtQuick 2.6
 
 // Drawn by the cover it belongs to, along its bottom edge.
 QtObject {
-    default property list<QtObject> actions
+    id: list
+
+    property list<QtObject> actions
+    // Qt 5.6 takes no default list property of a QML object; an alias it takes.
+    default property alias _defaultActions: list.actions
     property bool enabled: true
     property bool iconBackground: false
     readonly property bool _silicaCoverActionList: true

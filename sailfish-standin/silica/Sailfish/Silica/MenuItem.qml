@@ -8,7 +8,9 @@ Label {
     signal clicked()
     signal delayedClick()
 
-    width: parent ? parent.width : implicitWidth
+    // Not the implicit width without a parent: for an elided text Qt 5.6
+    // takes that for a binding loop.
+    width: parent ? parent.width : 0
     height: Theme.itemSizeExtraSmall
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

@@ -58,19 +58,31 @@ Item {
         item.clicked()
     }
 
-    Connections {
-        target: menu._flickable
-        function onContentYChanged() { menu._updateHighlight() }
-        function onDraggingChanged() {
-            if (!menu._flickable.dragging)
-                menu._release()
+    // Connections with handler functions is newer than the phone's Qt, and
+    // its older form warns on the desktop's.
+    property Item _connected
+    on_FlickableChanged: {
+        if (_connected) {
+            _connected.contentYChanged.disconnect(_updateHighlight)
+            _connected.draggingChanged.disconnect(_draggingChanged)
+            _connected.movementEnded.disconnect(_movementEnded)
         }
-        function onMovementEnded() {
-            var item = menu._clickedItem
-            menu._clickedItem = null
-            if (item)
-                item.delayedClick()
+        _connected = _flickable
+        if (_connected) {
+            _connected.contentYChanged.connect(_updateHighlight)
+            _connected.draggingChanged.connect(_draggingChanged)
+            _connected.movementEnded.connect(_movementEnded)
         }
+    }
+    function _draggingChanged() {
+        if (!_flickable.dragging)
+            _release()
+    }
+    function _movementEnded() {
+        var item = _clickedItem
+        _clickedItem = null
+        if (item)
+            item.delayedClick()
     }
 
     Rectangle {

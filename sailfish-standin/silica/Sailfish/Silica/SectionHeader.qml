@@ -3,7 +3,9 @@ import Sailfish.Silica 1.0
 
 Label {
     x: Theme.horizontalPageMargin
-    width: parent ? parent.width - 2 * Theme.horizontalPageMargin : implicitWidth
+    // Not the implicit width without a parent: for an elided text Qt 5.6
+    // takes that for a binding loop.
+    width: parent ? parent.width - 2 * Theme.horizontalPageMargin : 0
     height: Theme.itemSizeExtraSmall
     horizontalAlignment: Text.AlignRight
     verticalAlignment: Text.AlignVCenter
