@@ -1,6 +1,7 @@
 #include "SilicaTheme.h"
 
 #include <QQmlEngine>
+#include <qqml.h>
 #include <QtMath>
 
 SilicaTheme::SilicaTheme(qreal pixelRatio, QObject *parent)
