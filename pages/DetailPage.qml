@@ -8,11 +8,8 @@ import "Catalogue.js" as Catalogue
 RoadPage {
     id: page
     objectName: "detailPage"
-    phase: "result"
     property var match
     property var recorded
-    // The best match of the results beneath, for the cover.
-    property var best
 
     SilicaFlickable {
         anchors.fill: parent

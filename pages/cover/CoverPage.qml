@@ -8,10 +8,8 @@ import "../Catalogue.js" as Catalogue
 CoverBackground {
     id: cover
     objectName: "coverPage"
-    // The current page of the road.
-    readonly property Item page: pageStack.currentPage
-    readonly property string phase: page && page.phase ? page.phase : "ready"
-    readonly property var best: phase === "result" && page.best ? page.best : null
+    readonly property int stage: identification.stage
+    readonly property var best: stage === identification.finished ? identification.best : null
 
     // Centred in the part above the foot, which the action takes.
     Column {
@@ -25,14 +23,14 @@ CoverBackground {
             width: parent.width
             // As the page says it: no microphone as soon as the recording
             // finds none, not only once it gives up.
-            text: cover.phase === "listening" ? (cover.page.microphoneMissing ? qsTr("Ingen mikrofon")
-                                                                              : qsTr("Lyssnar"))
-                  : cover.phase === "analysing" ? qsTr("Analyserar")
+            text: cover.stage === identification.listening
+                  ? (identification.microphoneMissing ? qsTr("Ingen mikrofon") : qsTr("Lyssnar"))
+                  : cover.stage === identification.analysing ? qsTr("Analyserar")
                   : cover.best ? qsTr("%1 %").arg(cover.best.match)
-                  : cover.phase === "result" ? qsTr("Ingen träff")
-                  : cover.phase === "nothing" ? (cover.page.microphoneMissing ? qsTr("Ingen mikrofon")
-                                                                              : qsTr("Inget ljud hördes"))
-                  : "Sonvik"
+                  : cover.stage !== identification.finished ? "Sonvik"
+                  : !identification.heardNothing ? qsTr("Ingen träff")
+                  : identification.microphoneMissing ? qsTr("Ingen mikrofon")
+                  : qsTr("Inget ljud hördes")
             color: cover.best ? Theme.highlightColor : Theme.primaryColor
             font.pixelSize: cover.best ? Theme.fontSizeHuge : Theme.fontSizeLarge
             // Smaller where a language's word is long; a second line where
@@ -46,9 +44,9 @@ CoverBackground {
         Label {
             objectName: "coverDetail"
             width: parent.width
-            text: cover.phase === "listening" ? qsTr("%n s kvar", "", cover.page.secondsLeft)
+            text: cover.stage === identification.listening ? qsTr("%n s kvar", "", identification.secondsLeft)
                   : cover.best ? Catalogue.name(cover.best)
-                  : cover.phase === "ready" ? qsTr("Redo att lyssna")
+                  : cover.stage === identification.ready ? qsTr("Redo att lyssna")
                   : ""
             visible: text.length > 0
             color: Theme.secondaryColor
@@ -74,12 +72,7 @@ CoverBackground {
         CoverAction {
             objectName: "coverListen"
             iconSource: "image://theme/icon-m-mic"
-            // The start page, always at the bottom, starts anew.
-            onTriggered: {
-                var start = pageStack.find(function(page) { return page.phase === "ready" })
-                if (start)
-                    start.listenAnew()
-            }
+            onTriggered: identification.listenRequested()
         }
     }
 }
