@@ -1,12 +1,17 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QElapsedTimer>
+#include <QQuickPaintedItem>
+#include <QSignalSpy>
 #include <QTest>
+#include <ctime>
 
 #include <sys/resource.h>
 
 #include "MemoryGrowth.h"
 #include "PulseServer.h"
+#include "AudioDataVisualizer.h"
 #include "QmlTypes.h"
 #include "RoadDriver.h"
 
@@ -16,7 +21,9 @@
 //     page whose graph stands still (what drawing the page costs anyway);
 //   - the heap in use at rest after each of 50 identifications, as the tests
 //     bound it, beside resident memory, and the peak;
-//   - the peak of the same road with a microphone that delivers nothing.
+//   - the peak of the same road with a microphone that delivers nothing;
+//   - the CPU of one script engine collection in the middle of a recording,
+//     as the recording page's graph feed asks for one on every frame.
 // Each measurement runs in a child process of its own, since the sound
 // system is chosen once per process.
 
@@ -72,6 +79,113 @@ int cpuChild(int rounds)
     return 0;
 }
 
+double threadCpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+// The recording page's feed collects once per frame it feeds; here the
+// same collection is timed on its own, between the feed's frames.
+int gcChild(int rounds)
+{
+    RoadDriver road(mainPage);
+    if (!road.load())
+        qFatal("main page did not load");
+    QQmlEngine *engine = road.view()->engine();
+    QVector<double> costs;
+    int feeds = 0;
+    for (int round = 0; round < rounds; ++round) {
+        if (!road.tap(QStringLiteral("listenButton")) || !road.waitForPage(QStringLiteral("recordingPage")))
+            qFatal("no recording page");
+        QObject *feed = road.currentPage()->findChild<QObject *>(QStringLiteral("graphFeed"));
+        if (!feed)
+            qFatal("no graph feed on the recording page");
+        QSignalSpy fed(feed, SIGNAL(triggered()));
+        QElapsedTimer clock;
+        clock.start();
+        while (road.currentPageName() == QLatin1String("recordingPage") && clock.elapsed() < 2500) {
+            QTest::qWait(25);
+            const double before = threadCpuMicroseconds();
+            engine->collectGarbage();
+            costs << threadCpuMicroseconds() - before;
+        }
+        if (!road.waitForPage(QStringLiteral("matchingPage")))
+            qFatal("recording did not end");
+        feeds += fed.count();
+        if (!road.waitForPage(QStringLiteral("resultPage")) || !road.waitUntilSettled())
+            qFatal("road broken");
+        road.swipeBack();
+        if (!road.waitForPage(QStringLiteral("startPage")) || !road.waitUntilSettled())
+            qFatal("road broken");
+    }
+    std::sort(costs.begin(), costs.end());
+    printf("gc() during a recording (%d collections): median %.0f us, 90th percentile %.0f us; "
+           "the feed ran %.1f times a second\n",
+           costs.size(), costs[costs.size() / 2], costs[costs.size() * 9 / 10], feeds / (3.0 * rounds));
+    return 0;
+}
+
+// The recording page's graph at a phone's size, with what it shows after a
+// second, in a window of its own, repainted frame after frame into each
+// render target in turn.
+int paintChild(int width, qreal ratio, int frames)
+{
+    QSizeF size;
+    QByteArray data;
+    {
+        RoadDriver road(mainPage);
+        road.setWindowSize(QSize(width, width * 16 / 9));
+        road.setPixelRatio(ratio);
+        if (!road.load())
+            qFatal("main page did not load");
+        if (!road.tap(QStringLiteral("listenButton")) || !road.waitForPage(QStringLiteral("recordingPage")))
+            qFatal("no recording page");
+        QTest::qWait(1000);
+        QQuickItem *graph = road.find(QStringLiteral("liveGraph"));
+        if (!graph)
+            qFatal("no graph");
+        size = QSizeF(graph->width(), graph->height());
+        data = graph->property("data").toByteArray();
+    }
+    QQuickWindow window;
+    window.resize(size.toSize());
+    AudioDataVisualizer graph;
+    graph.setSize(size);
+    graph.setColor(Qt::white);
+    graph.setHighlightColor(Qt::yellow);
+    graph.setData(data);
+    graph.setParentItem(window.contentItem());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("window not shown");
+    const QList<QQuickPaintedItem::RenderTarget> targets { QQuickPaintedItem::Image,
+                                                           QQuickPaintedItem::FramebufferObject };
+    QVector<double> costs[2];
+    for (int round = 0; round < 2 * frames; ++round) {
+        const int t = round % 2;
+        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        graph.setRenderTarget(targets[t]);
+        graph.update();
+        if (!swapped.wait(1000)) // the switch itself
+            qFatal("no frame");
+        swapped.clear();
+        const double before = cpuSeconds();
+        graph.update();
+        if (!swapped.wait(1000))
+            qFatal("no frame");
+        costs[t] << (cpuSeconds() - before) * 1e3;
+    }
+    for (QVector<double> &c : costs)
+        std::sort(c.begin(), c.end());
+    const int w = int(size.width()), h = int(size.height());
+    printf("graph %dx%d px (screen %d px wide): CPU per frame, median of %d: image %.2f ms, framebuffer object %.2f ms; "
+           "texture bytes per frame: image %d, framebuffer object 0\n",
+           w, h, width, frames, costs[0][frames / 2], costs[1][frames / 2], w * h * 4);
+    return 0;
+}
+
 int memoryChild(int identifications, bool table)
 {
     RoadDriver road(mainPage);
@@ -114,7 +228,9 @@ int runChild(const QStringList &args, bool withSound)
         env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/sonvik-bench"));
     }
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    // Qt 5.6 has no software renderer and draws with OpenGL (under Xvfb).
+    if (!qEnvironmentVariableIsSet("SONVIK_BENCH_OPENGL"))
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     // The heap in use counted as the tests count it (tests/CMakeLists.txt).
     env.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.tcache_count=0"));
     QProcess child;
@@ -136,11 +252,16 @@ int main(int argc, char **argv)
             list << QString::fromLocal8Bit(argv[i]);
         return list;
     }();
-    if (args.value(0) == QLatin1String("--cpu") || args.value(0) == QLatin1String("--memory")) {
+    if (args.value(0) == QLatin1String("--cpu") || args.value(0) == QLatin1String("--memory")
+        || args.value(0) == QLatin1String("--gc") || args.value(0) == QLatin1String("--paint")) {
         QGuiApplication app(argc, argv);
         registerQmlTypes();
         if (args[0] == QLatin1String("--cpu"))
             return cpuChild(args.value(1).toInt());
+        if (args[0] == QLatin1String("--gc"))
+            return gcChild(args.value(1).toInt());
+        if (args[0] == QLatin1String("--paint"))
+            return paintChild(args.value(1).toInt(), args.value(2).toDouble(), args.value(3).toInt());
         return memoryChild(args.value(1).toInt(), args.value(2) == QLatin1String("table"));
     }
 
@@ -148,7 +269,16 @@ int main(int argc, char **argv)
     printf("built with %s\n", SONVIK_BENCH_BUILD);
     fflush(stdout);
     const int identifications = args.value(0, QStringLiteral("50")).toInt();
+    printf("Qt %s\n", qVersion());
     runChild({QStringLiteral("--cpu"), QStringLiteral("5")}, true);
+    runChild({QStringLiteral("--gc"), QStringLiteral("3")}, true);
+    // The render target matters only where the scene graph draws with
+    // OpenGL: Qt 5.6 always, the desktop's Qt only with SONVIK_BENCH_OPENGL.
+    if (qEnvironmentVariableIsSet("SONVIK_BENCH_OPENGL") || QT_VERSION < QT_VERSION_CHECK(5, 8, 0)) {
+        runChild({QStringLiteral("--paint"), QStringLiteral("540"), QStringLiteral("1.0"), QStringLiteral("200")}, true);
+        runChild({QStringLiteral("--paint"), QStringLiteral("720"), QStringLiteral("1.25"), QStringLiteral("200")}, true);
+        runChild({QStringLiteral("--paint"), QStringLiteral("1080"), QStringLiteral("1.75"), QStringLiteral("200")}, true);
+    }
     printf("Live sound, %d identifications:\n", identifications);
     fflush(stdout);
     runChild({QStringLiteral("--memory"), QString::number(identifications), QStringLiteral("table")}, true);

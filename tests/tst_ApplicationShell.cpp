@@ -85,7 +85,9 @@ void tst_ApplicationShell::mainPage_data()
                           "    ResultPageViewModel { id: result }\n"
                           "    Component.onCompleted: {\n"
                           "        console.log('native types: ' + (recording.progress === '.' && graph.gaps === 1\n"
-                          "            && matching.data.byteLength === 0 && typeof result.isEmpty === 'boolean'\n"
+                          // An ArrayBuffer from Qt 5.7 on, a wrapped variant before.
+                          "            && (matching.data.byteLength === 0 || String(matching.data) === '')\n"
+                          "            && typeof result.isEmpty === 'boolean'\n"
                           "            && TypeToImageMapping.getImage('Kofot') === 'qrc:///tools/Kofot_Vit.png'))\n"
                           "        Qt.quit()\n"
                           "    }\n"

@@ -66,7 +66,12 @@ public:
         // Images that no item shows any more wait in Qt's own, bounded
         // cache for a while.
         m_window->releaseResources();
+#if QT_VERSION < QT_VERSION_CHECK(5, 8, 0)
+        // Qt 5.6 renders with OpenGL only, on its render thread.
+        m_heapMB << ProcessMemory::mainArenaInUseMB();
+#else
         m_heapMB << ProcessMemory::heapInUseMB();
+#endif
         m_residentMB << ProcessMemory::residentMB();
         return true;
     }

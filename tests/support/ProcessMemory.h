@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -52,6 +56,40 @@ inline double heapInUseMB()
 #else
     const struct mallinfo2 info = mallinfo2();
     return double(info.uordblks + info.hblkhd) / 1048576.0;
+#endif
+}
+
+// The heap in use by the main thread's arena and by the blocks mapped on
+// their own: what the pages' objects take. A scene graph that renders
+// with OpenGL on a thread of its own has its own arena, which also holds
+// the driver's textures and buffers when the driver renders in process
+// (Mesa under Xvfb), and those come and go by tens of MB from frame to
+// frame; on a phone they are the GPU's.
+inline double mainArenaInUseMB()
+{
+#ifdef SONVIK_ADDRESS_SANITIZER
+    return heapInUseMB();
+#else
+    char *text = nullptr;
+    size_t length = 0;
+    FILE *stream = open_memstream(&text, &length);
+    if (!stream)
+        return heapInUseMB();
+    malloc_info(0, stream);
+    fclose(stream);
+    QByteArray info(text, int(length));
+    free(text);
+    // The first heap is the main arena; its free blocks are the fast ones
+    // and the rest (with the top chunk).
+    info = info.mid(info.indexOf("<heap nr=\"0\">"));
+    info.truncate(info.indexOf("</heap>"));
+    const auto size = [&info](const char *element) {
+        const QRegularExpressionMatch m = QRegularExpression(
+                QLatin1String(element) + QLatin1String("[^>]* size=\"(\\d+)\"")).match(QString::fromLatin1(info));
+        return m.captured(1).toDouble();
+    };
+    const double inUse = size("<system type=\"current\"") - size("<total type=\"fast\"") - size("<total type=\"rest\"");
+    return (inUse + double(mallinfo2().hblkhd)) / 1048576.0;
 #endif
 }
 
