@@ -54,7 +54,7 @@ int cpuChild(int rounds)
     RoadDriver road(mainPage);
     if (!road.load())
         qFatal("main page did not load");
-    QVector<double> live, still;
+    QVector<double> live, still, endHeap;
     for (int round = 0; round < 2 * rounds; ++round) {
         const bool frozen = round % 2;
         if (!road.tap(QStringLiteral("listenButton")) || !road.waitForPage(QStringLiteral("recordingPage")))
@@ -65,6 +65,8 @@ int cpuChild(int rounds)
         if (!road.waitForPage(QStringLiteral("matchingPage")))
             qFatal("recording did not end");
         (frozen ? still : live) << cpuSeconds() - before;
+        if (!frozen)
+            endHeap << ProcessMemory::mainArenaInUseMB();
         if (!road.waitForPage(QStringLiteral("resultPage")) || !road.waitUntilSettled())
             qFatal("road broken");
         road.swipeBack();
@@ -76,6 +78,10 @@ int cpuChild(int rounds)
     const double liveMedian = live[live.size() / 2], stillMedian = still[still.size() / 2];
     printf("CPU per recording (median of %d): live graph %.3f s, still graph %.3f s, ratio %.2f\n",
            rounds, liveMedian, stillMedian, liveMedian / stillMedian);
+    // What the graph's snapshots hold on the GUI thread until collected.
+    std::sort(endHeap.begin(), endHeap.end());
+    printf("heap in use of the GUI thread as a recording ends (median of %d): %.2f MB\n", rounds,
+           endHeap[endHeap.size() / 2]);
     return 0;
 }
 
@@ -270,6 +276,7 @@ int main(int argc, char **argv)
     fflush(stdout);
     const int identifications = args.value(0, QStringLiteral("50")).toInt();
     printf("Qt %s\n", qVersion());
+    fflush(stdout);
     runChild({QStringLiteral("--cpu"), QStringLiteral("5")}, true);
     runChild({QStringLiteral("--gc"), QStringLiteral("3")}, true);
     // The render target matters only where the scene graph draws with

@@ -86,6 +86,10 @@ RoadPage {
                                          - hint.height - 3 * Theme.paddingLarge))
             color: Theme.primaryColor
             highlightColor: Theme.highlightColor
+            // Repainted 20 times a second: into a framebuffer object there is
+            // no image of the whole graph to upload each time (3.8 MB on a
+            // 1080 px phone), and it cost Qt 5.6 less CPU at every size.
+            renderTarget: AudioDataVisualizer.FramebufferObject
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTr("Ljudet som hörs")
         }
@@ -128,7 +132,8 @@ RoadPage {
         objectName: "graphFeed"
         interval: 50
         repeat: true
-        running: page.bytesArrived && page.recording !== null
+        // Nothing shows the graph while the application is in the background.
+        running: page.bytesArrived && page.recording !== null && appWindow.applicationActive
         onTriggered: {
             gc()
             graph.data = page.recording.data

@@ -6,6 +6,7 @@ import Sailfish.Silica 1.0
 // The cover is named by its file, so that it loads only when it is made,
 // not before the window first shows.
 ApplicationWindow {
+    id: appWindow
     objectName: "window"
 
     // The pages and the cover are made in the window's context and reach it

@@ -27,6 +27,7 @@ private slots:
     void listenAnalyseAndShowMatches();
     void nothingHeardIsNotAnalysed();
     void leavingEndsTheRecording();
+    void graphRestsInTheBackground();
     void coverActionStartsAnew_data();
     void coverActionStartsAnew();
     void keyReturnsToStart_data();
@@ -230,6 +231,26 @@ void tst_Pages::leavingEndsTheRecording()
     QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
     // Leaving the page ends the recording.
     QTRY_VERIFY(recording.isNull());
+}
+
+// Started from the cover, a recording runs in the background, where nothing
+// shows its graph: the page feeds the graph (and collects the snapshots it
+// fed) only while the application is in front.
+void tst_Pages::graphRestsInTheBackground()
+{
+    if (!m_live)
+        QSKIP("needs a microphone that hears something");
+    QObject *window = m_road->view()->rootObject();
+    window->setProperty("applicationActive", false);
+    QVERIFY(m_road->triggerCoverAction());
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    QObject *feed = m_road->currentPage()->findChild<QObject *>(QStringLiteral("graphFeed"));
+    QVERIFY(feed);
+    QTRY_VERIFY_WITH_TIMEOUT(m_road->currentPage()->property("bytesArrived").toBool(), RoadDriver::PageTimeout);
+    QVERIFY(!feed->property("running").toBool());
+
+    window->setProperty("applicationActive", true);
+    QVERIFY(feed->property("running").toBool());
 }
 
 void tst_Pages::coverActionStartsAnew_data()
