@@ -28,7 +28,8 @@ RoadPage {
             ToolPhoto {
                 objectName: "detailPhoto"
                 x: (parent.width - width) / 2
-                width: Math.min(parent.width - 2 * Theme.horizontalPageMargin, 4 * Theme.itemSizeHuge)
+                // The photo is 200 px: larger than half as much again, it blurs.
+                width: Math.min(parent.width - 2 * Theme.horizontalPageMargin, 300)
                 match: page.match
             }
 
@@ -89,7 +90,7 @@ RoadPage {
                 objectName: "description"
                 x: Theme.horizontalPageMargin
                 width: parent.width - 2 * Theme.horizontalPageMargin
-                text: Catalogue.present(page.match.info) ? page.match.info : ""
+                text: Catalogue.word(page.match.info)
                 color: Theme.highlightColor
                 wrapMode: Text.Wrap
             }

@@ -46,9 +46,11 @@ RoadPage {
             x: (parent.width - width) / 2
             width: Theme.itemSizeHuge
             height: width
-            icon.source: "image://theme/icon-m-mic"
-            icon.width: Theme.iconSizeExtraLarge
-            icon.height: Theme.iconSizeExtraLarge
+            // The theme's large microphone at its own size: stretched, an
+            // icon blurs.
+            icon.source: "image://theme/icon-l-mic"
+            icon.width: Theme.iconSizeLarge
+            icon.height: Theme.iconSizeLarge
             Accessible.name: qsTr("Lyssna")
             onClicked: {
                 if (page.status === PageStatus.Active && !pageStack.busy)

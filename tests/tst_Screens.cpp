@@ -326,6 +326,8 @@ void tst_Screens::everyTextFits()
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-match"))).isEmpty(), qPrintable(fault));
     QVERIFY(openFirstMatch());
     QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    // The photo is drawn 200 px wide: larger than half as much again, it blurs.
+    QVERIFY(m_road->find(QStringLiteral("detailPhoto"))->width() <= 300);
     screenshot(language + QStringLiteral("detail"));
     m_road->pressKey(Qt::Key_Escape);
     QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));

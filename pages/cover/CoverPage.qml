@@ -11,11 +11,12 @@ CoverBackground {
     readonly property int stage: identification.stage
     readonly property var best: stage === identification.finished ? identification.best : null
 
-    // Centred in the part above the foot, which the action takes.
+    // Centred in the part above the platform's action area.
     Column {
         x: Theme.paddingLarge
         width: cover.width - 2 * Theme.paddingLarge
-        y: Math.max(Theme.paddingMedium, (0.75 * cover.height - height) / 2)
+        y: Math.max(Theme.paddingMedium,
+                    ((coverActionArea ? coverActionArea.y : cover.height) - height) / 2)
         spacing: Theme.paddingSmall
 
         Label {
@@ -71,7 +72,7 @@ CoverBackground {
     CoverActionList {
         CoverAction {
             objectName: "coverListen"
-            iconSource: "image://theme/icon-m-mic"
+            iconSource: "image://theme/icon-cover-mic"
             onTriggered: identification.listenRequested()
         }
     }

@@ -8,6 +8,8 @@ Item {
 
     // Cover.Inactive and Cover.Active: the phone's Qt has no enums of QML's own.
     readonly property int status: _applicationActive ? 0 : 2
+    // Where the actions are drawn; the cover's own content stays above it.
+    readonly property Item coverActionArea: actionArea
     property bool _applicationActive: true
     property QtObject _actions
 
