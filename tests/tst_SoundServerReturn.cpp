@@ -42,11 +42,11 @@ bool hears(const RecordingPageViewModel &recording)
     return !recording.data().isEmpty() && !recording.isSilent();
 }
 
-// The recording goes on without sound: its ticks come, and no bytes.
-void verifyGoesOnWithoutSound(RecordingPageViewModel &recording)
+// The recording goes on without sound for that many ticks, and no bytes.
+void verifyGoesOnWithoutSound(RecordingPageViewModel &recording, int ticks)
 {
     QSignalSpy ticked(&recording, &RecordingPageViewModel::progressChanged);
-    QVERIFY(ticked.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(ticked.count(), ticks, ticks * 1000 + 10000);
     QVERIFY(recording.data().isEmpty());
     QVERIFY(recording.property("silent").toBool());
 }
@@ -135,8 +135,10 @@ void tst_SoundServerReturn::backWithoutMicrophoneThenWithIt()
     QTest::qWait(awayMs);
     QVERIFY2(m_server.start(PulseServer::WithoutMicrophone), qPrintable(m_server.errorString()));
     {
+        // Long enough for Qt's own attempt to connect again to come
+        // meanwhile, and the recording's own once a second.
         RecordingPageViewModel without;
-        verifyGoesOnWithoutSound(without);
+        verifyGoesOnWithoutSound(without, 5);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(m_server.recordingClients(), 0);
