@@ -8,11 +8,8 @@ import "Catalogue.js" as Catalogue
 RoadPage {
     id: page
     objectName: "detailPage"
-    phase: "result"
     property var match
     property var recorded
-    // The best match of the results beneath, for the cover.
-    property var best
 
     SilicaFlickable {
         anchors.fill: parent
@@ -31,7 +28,8 @@ RoadPage {
             ToolPhoto {
                 objectName: "detailPhoto"
                 x: (parent.width - width) / 2
-                width: Math.min(parent.width - 2 * Theme.horizontalPageMargin, 4 * Theme.itemSizeHuge)
+                // The photo is 200 px: larger than half as much again, it blurs.
+                width: Math.min(parent.width - 2 * Theme.horizontalPageMargin, 300)
                 match: page.match
             }
 
@@ -92,7 +90,7 @@ RoadPage {
                 objectName: "description"
                 x: Theme.horizontalPageMargin
                 width: parent.width - 2 * Theme.horizontalPageMargin
-                text: Catalogue.present(page.match.info) ? page.match.info : ""
+                text: Catalogue.word(page.match.info)
                 color: Theme.highlightColor
                 wrapMode: Text.Wrap
             }

@@ -7,8 +7,11 @@ import Vellorin 1.0
 RoadPage {
     id: page
     objectName: "matchingPage"
-    phase: "analysing"
     property var recorded
+    onIsCurrentChanged: {
+        if (isCurrent)
+            identification.showAnalysing()
+    }
 
     Loader {
         active: page.isCurrent

@@ -8,7 +8,6 @@ import Vellorin 1.0
 RoadPage {
     id: page
     objectName: "recordingPage"
-    phase: "listening"
     readonly property QtObject recording: recorder.item
     // The recording is long enough on its third second.
     readonly property int secondsLeft: Math.max(0, 3 - ticks)
@@ -20,6 +19,13 @@ RoadPage {
     property bool receiving: true
     readonly property bool microphoneMissing: ticks > 0 && !receiving
     property bool heardBytes: false
+    onIsCurrentChanged: tell()
+    onSecondsLeftChanged: tell()
+    onMicrophoneMissingChanged: tell()
+    function tell() {
+        if (isCurrent)
+            identification.showListening(secondsLeft, microphoneMissing)
+    }
     // Measured once a second by the recording itself, on the newest sound.
     property bool quiet: false
     property bool heardSound: false

@@ -55,7 +55,7 @@ ListItem {
                 y: parent.matchBelow ? nameLabel.height : 0
                 //: How well the sound matches, in percent
                 text: qsTr("%1 %").arg(item.match.match)
-                color: Theme.highlightColor
+                color: item.highlighted ? Theme.highlightColor : Theme.primaryColor
                 font.pixelSize: Theme.fontSizeLarge
             }
         }
@@ -70,7 +70,7 @@ ListItem {
             width: parent.width
             //: %1 is the material that the tool works on
             text: qsTr("på %1").arg(Catalogue.word(item.match.material))
-            color: Theme.secondaryHighlightColor
+            color: item.highlighted ? Theme.secondaryHighlightColor : Theme.secondaryColor
             font.pixelSize: Theme.fontSizeSmall
             wrapMode: Text.Wrap
         }

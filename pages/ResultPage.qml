@@ -8,14 +8,21 @@ import "Catalogue.js" as Catalogue
 RoadPage {
     id: page
     objectName: "resultPage"
-    phase: heardNothing ? "nothing" : "result"
     property var recorded
     property bool heardNothing: false
     property bool microphoneMissing: false
     readonly property QtObject result: drawing.item
     readonly property bool isEmpty: heardNothing || (result !== null && result.isEmpty)
-    // The best match as plain values, for the cover.
-    readonly property var best: result && !result.isEmpty ? Catalogue.summary(result.results[0]) : null
+    onIsCurrentChanged: tell()
+    onResultChanged: tell()
+    function tell() {
+        if (!isCurrent)
+            return
+        if (heardNothing)
+            identification.showNothingHeard(microphoneMissing)
+        else if (result)
+            identification.showMatches(result.isEmpty ? null : Catalogue.summary(result.results[0]))
+    }
 
     Loader {
         id: drawing
@@ -52,7 +59,7 @@ RoadPage {
             match: Catalogue.summary(modelData)
             recorded: page.recorded
             onClicked: pageStack.push(Qt.resolvedUrl("DetailPage.qml"),
-                                      { "match": match, "recorded": page.recorded, "best": page.best })
+                                      { "match": match, "recorded": page.recorded })
         }
 
         ViewPlaceholder {

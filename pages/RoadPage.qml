@@ -6,9 +6,6 @@ import Sailfish.Silica 1.0
 // swiping away, must not move the stack.
 Page {
     id: page
-    // Where the user is, for the cover: "ready", "listening", "analysing",
-    // "result" or "nothing".
-    property string phase
     readonly property bool isCurrent: status === PageStatus.Activating || status === PageStatus.Active
 
     // Replaces this page, if it is the settled current one; the view models

@@ -7,6 +7,14 @@ import Sailfish.Silica 1.0
 // not before the window first shows.
 ApplicationWindow {
     objectName: "window"
+
+    // The pages and the cover are made in the window's context and reach it
+    // by this name.
+    Identification {
+        id: identification
+        objectName: "identification"
+    }
+
     allowedOrientations: Orientation.Portrait
     initialPage: Component { StartPage {} }
     cover: Qt.resolvedUrl("cover/CoverPage.qml")

@@ -4,19 +4,26 @@ import Sailfish.Silica 1.0
 RoadPage {
     id: page
     objectName: "startPage"
-    phase: "ready"
     backNavigation: false
 
-    // A new identification from wherever the user is, mid-transition too:
-    // everything above this page goes at once.
-    function listenAnew() {
+    onIsCurrentChanged: {
+        if (isCurrent)
+            identification.showReady()
+    }
+    // The cover asks from wherever the user is, mid-transition too, with
+    // the window out of sight.
+    Component.onCompleted: identification.listenRequested.connect(function() { page.listen(true) })
+
+    // A new identification: everything above this page goes, at once when
+    // asked to.
+    function listen(immediately) {
         pageStack.completeAnimation()
         // What the last identification left to the script engine (its
         // recording above all) goes before the next one begins.
         gc()
         var recording = Qt.resolvedUrl("RecordingPage.qml")
         if (pageStack.currentPage === page)
-            pageStack.push(recording, {}, PageStackAction.Immediate)
+            pageStack.push(recording, {}, immediately ? PageStackAction.Immediate : PageStackAction.Animated)
         else
             pageStack.replaceAbove(page, recording, {}, PageStackAction.Immediate)
     }
@@ -39,17 +46,15 @@ RoadPage {
             x: (parent.width - width) / 2
             width: Theme.itemSizeHuge
             height: width
-            icon.source: "image://theme/icon-m-mic"
-            icon.width: Theme.iconSizeExtraLarge
-            icon.height: Theme.iconSizeExtraLarge
+            // The theme's large microphone at its own size: stretched, an
+            // icon blurs.
+            icon.source: "image://theme/icon-l-mic"
+            icon.width: Theme.iconSizeLarge
+            icon.height: Theme.iconSizeLarge
             Accessible.name: qsTr("Lyssna")
             onClicked: {
-                if (page.status !== PageStatus.Active || pageStack.busy)
-                    return
-                // What the last identification's pages left to the script
-                // engine (its recording above all) goes before the next one.
-                gc()
-                pageStack.push(Qt.resolvedUrl("RecordingPage.qml"))
+                if (page.status === PageStatus.Active && !pageStack.busy)
+                    page.listen(false)
             }
         }
 

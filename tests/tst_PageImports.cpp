@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "LegacyRandom.h"
+#include "MessageLog.h"
 #include "QmlTypes.h"
 #include "SampleMatch.h"
 #include "SilicaStandIn.h"
@@ -32,18 +33,11 @@ private slots:
 
 private:
     void addPageRows();
+
+    QScopedPointer<MessageLog> m_log;
 };
 
 namespace {
-
-QStringList s_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    // The sound system's complaints about the missing microphone are not the pages'.
-    if (type != QtDebugMsg && type != QtInfoMsg && text.contains(QLatin1String(".qml")))
-        s_warnings << text;
-}
 
 // Highest minor version of each module that the phone has and the store allows.
 const QHash<QString, QPair<int, int>> &allowedModules()
@@ -69,7 +63,7 @@ void tst_PageImports::initTestCase()
 {
     qputenv("PULSE_SERVER", "unix:/nonexistent/sonvik-test");
     registerQmlTypes();
-    qInstallMessageHandler(collectWarnings);
+    m_log.reset(new MessageLog(8));
 }
 
 void tst_PageImports::addPageRows()
@@ -112,7 +106,7 @@ void tst_PageImports::importsAreAllowed()
 void tst_PageImports::loadsWithoutWarnings()
 {
     QFETCH(QString, name);
-    s_warnings.clear();
+    m_log->takePageWarnings();
     // Seeded so that the result page draws rows and builds its cards.
     LegacyRandom::seed(0);
     LegacyRandom::draw();
@@ -126,6 +120,11 @@ void tst_PageImports::loadsWithoutWarnings()
                            QUrl());
         QScopedPointer<QObject> stack(emptyStack.create());
         engine.rootContext()->setContextProperty(QStringLiteral("pageStack"), stack.data());
+        // ... and so is the window's identification.
+        QQmlComponent identificationType(&engine, QUrl::fromLocalFile(pagePath(QStringLiteral("Identification.qml"))));
+        QScopedPointer<QObject> identification(identificationType.create());
+        QVERIFY2(identification, qPrintable(identificationType.errorString()));
+        engine.rootContext()->setContextProperty(QStringLiteral("identification"), identification.data());
         QQmlComponent component(&engine);
         QFile file(pagePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -148,10 +147,8 @@ void tst_PageImports::loadsWithoutWarnings()
         if (QQmlProperty(object.data(), QStringLiteral("recorded")).isValid())
             QQmlProperty::write(object.data(), QStringLiteral("recorded"), QByteArray());
         const QVariantMap match = sampleMatch(true);
-        for (const QString &name : { QStringLiteral("match"), QStringLiteral("best") }) {
-            if (QQmlProperty(object.data(), name).isValid())
-                QQmlProperty::write(object.data(), name, match);
-        }
+        if (QQmlProperty(object.data(), QStringLiteral("match")).isValid())
+            QQmlProperty::write(object.data(), QStringLiteral("match"), match);
         if (auto *item = qobject_cast<QQuickItem *>(object.data())) {
             item->setParentItem(window.contentItem());
             item->setSize(window.size());
@@ -161,7 +158,8 @@ void tst_PageImports::loadsWithoutWarnings()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(100);
     }
-    QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+    const QStringList warnings = m_log->takePageWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_PageImports)

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "MatchingPageViewModel.h"
-#include "PageWarnings.h"
+#include "MessageLog.h"
 #include "PulseServer.h"
 #include "QmlTypes.h"
 #include "RecordingPageViewModel.h"
@@ -41,7 +41,7 @@ private:
 
     PulseServer m_server;
     // Installed once the test runs: the test library installs its own first.
-    QScopedPointer<PageWarnings> m_warnings;
+    QScopedPointer<MessageLog> m_log;
     QScopedPointer<RoadDriver> m_road;
     bool m_leftWhileBusy = false;
     QElapsedTimer m_sinceAnalysisStart;
@@ -62,12 +62,12 @@ void tst_PageRaces::initTestCase()
     m_server.play(PulseServer::toolBuzz(1000));
     qputenv("PULSE_SERVER", m_server.address().toUtf8());
     registerQmlTypes();
-    m_warnings.reset(new PageWarnings);
+    m_log.reset(new MessageLog(8));
 }
 
 void tst_PageRaces::init()
 {
-    m_warnings->take();
+    m_log->takePageWarnings();
     m_leftWhileBusy = false;
     m_sinceAnalysisStart.invalidate();
     m_road.reset(new RoadDriver(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml")));
@@ -94,7 +94,7 @@ void tst_PageRaces::cleanup()
     QCOMPARE(m_road->currentPageName(), QStringLiteral("startPage"));
     QCOMPARE(m_road->depth(), 1);
     m_road.reset();
-    const QStringList warnings = m_warnings->take();
+    const QStringList warnings = m_log->takePageWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
@@ -211,11 +211,11 @@ void tst_PageRaces::leaveAnalysisAroundCompletion()
     QVERIFY(matching);
     // Its one debug line is the delay in seconds.
     int delaySeconds = 0;
-    for (const QString &line : m_warnings->recentDebugLines()) {
+    for (const QString &line : m_log->debugLines()) {
         if (line == QLatin1String("2") || line == QLatin1String("3") || line == QLatin1String("4"))
             delaySeconds = line.toInt();
     }
-    QVERIFY2(delaySeconds > 0, qPrintable(m_warnings->recentDebugLines().join(QLatin1Char('|'))));
+    QVERIFY2(delaySeconds > 0, qPrintable(m_log->debugLines().join(QLatin1Char('|'))));
 
     QObject scope;
     bool left = false;

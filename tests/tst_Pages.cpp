@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include "LegacyRandom.h"
+#include "MessageLog.h"
 #include "PulseServer.h"
 #include "QmlTypes.h"
 #include "RoadDriver.h"
@@ -42,19 +43,10 @@ private:
     bool m_silent = false;
     PulseServer m_server;
     QScopedPointer<RoadDriver> m_road;
+    QScopedPointer<MessageLog> m_log;
 };
 
 namespace {
-
-QStringList s_warnings;
-
-// Only what the pages say: the sound system's own complaints about a
-// missing microphone are expected.
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg && text.contains(QLatin1String(".qml")))
-        s_warnings << text;
-}
 
 // How many matches the analysis of these bytes leads to: the bytes seed the
 // generator, the delay takes one draw, the result list the next.
@@ -83,12 +75,12 @@ void tst_Pages::initTestCase()
         qputenv("PULSE_SERVER", "unix:/nonexistent/sonvik-test");
     }
     registerQmlTypes();
-    qInstallMessageHandler(collectWarnings);
+    m_log.reset(new MessageLog(8));
 }
 
 void tst_Pages::init()
 {
-    s_warnings.clear();
+    m_log->takePageWarnings();
     m_road.reset(new RoadDriver(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml")));
     QVERIFY(m_road->load());
 }
@@ -98,7 +90,8 @@ void tst_Pages::cleanup()
     m_road.reset();
     // Anything the pages complained about (a failed binding, a missing
     // picture) is a fault even when the flow went on.
-    QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+    const QStringList warnings = m_log->takePageWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 QByteArray tst_Pages::bytesOf(const char *objectName, const char *property) const

@@ -2,7 +2,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "PageWarnings.h"
+#include "MessageLog.h"
 #include "MemoryGrowth.h"
 #include "PulseServer.h"
 #include "QmlTypes.h"
@@ -32,7 +32,7 @@ private:
 
     PulseServer m_server;
     // Installed once the test runs: the test library installs its own first.
-    QScopedPointer<PageWarnings> m_warnings;
+    QScopedPointer<MessageLog> m_log;
     QRandomGenerator m_random;
     QScopedPointer<RoadDriver> m_road;
     // The heap in use at rest on the start page, before each new road.
@@ -78,7 +78,7 @@ void tst_RandomTaps::initTestCase()
     m_server.play(PulseServer::toolBuzz(1000));
     qputenv("PULSE_SERVER", m_server.address().toUtf8());
     registerQmlTypes();
-    m_warnings.reset(new PageWarnings);
+    m_log.reset(new MessageLog(8));
 }
 
 tst_RandomTaps::Action tst_RandomTaps::nextAction()
@@ -220,7 +220,7 @@ void tst_RandomTaps::anyActionAtAnyMomentKeepsTheRoad()
             recent.removeFirst();
         pagesSeen[m_road->currentPageName()] += 1;
         const QString fault = checkStack();
-        const QStringList warnings = m_warnings->take();
+        const QStringList warnings = m_log->takePageWarnings();
         const QString failure = !fault.isEmpty() ? fault : warnings.join(QLatin1Char('\n'));
         QVERIFY2(failure.isEmpty(),
                  qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions: %4")

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimerEvent>
 
+#include "MessageLog.h"
 #include "RecordingPageViewModel.h"
 
 // The view model on a machine without any audio input: the sound server
@@ -25,14 +26,6 @@ private:
 };
 
 namespace {
-
-QStringList debugLines;
-
-void collectDebugLines(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtDebugMsg && qstrcmp(context.category, "default") == 0)
-        debugLines << text;
-}
 
 // What qDebug() prints for one value.
 template<typename T>
@@ -123,10 +116,13 @@ void tst_RecordingPageViewModel::logsAndStaysEmptyWithoutDevice()
     const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
     const QAudioFormat format = device.preferredFormat();
 
-    debugLines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectDebugLines);
-    QScopedPointer<RecordingPageViewModel> model(new RecordingPageViewModel);
-    qInstallMessageHandler(previous);
+    QStringList debugLines;
+    QScopedPointer<RecordingPageViewModel> model;
+    {
+        const MessageLog log;
+        model.reset(new RecordingPageViewModel);
+        debugLines = log.debugLines();
+    }
 
     const QStringList expected{debugText(device.deviceName()),
                                QString::number(format.sampleRate()),

@@ -6,7 +6,7 @@
 #include <QTranslator>
 
 #include "LegacyRandom.h"
-#include "PageWarnings.h"
+#include "MessageLog.h"
 #include "QmlTypes.h"
 #include "RoadDriver.h"
 #include "SampleMatch.h"
@@ -44,7 +44,7 @@ private:
     QQuickItem *openFirstMatch();
 
     // Installed once the test runs: the test library installs its own first.
-    QScopedPointer<PageWarnings> m_warnings;
+    QScopedPointer<MessageLog> m_log;
     QScopedPointer<RoadDriver> m_road;
 };
 
@@ -130,13 +130,13 @@ void tst_Screens::initTestCase()
 {
     qputenv("PULSE_SERVER", "unix:/nonexistent/sonvik-test");
     registerQmlTypes();
-    m_warnings.reset(new PageWarnings);
+    m_log.reset(new MessageLog(8));
 }
 
 void tst_Screens::cleanup()
 {
     m_road.reset();
-    const QStringList warnings = m_warnings->take();
+    const QStringList warnings = m_log->takePageWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
@@ -327,6 +327,8 @@ void tst_Screens::everyTextFits()
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-match"))).isEmpty(), qPrintable(fault));
     QVERIFY(openFirstMatch());
     QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    // The photo is drawn 200 px wide: larger than half as much again, it blurs.
+    QVERIFY(m_road->find(QStringLiteral("detailPhoto"))->width() <= 300);
     screenshot(language + QStringLiteral("detail"));
     m_road->pressKey(Qt::Key_Escape);
     QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
@@ -426,7 +428,6 @@ void tst_Screens::noWindowSizeDrawsAWarning()
     // A row may lie out of reach of a tap in so small a window.
     const QVariantMap match = sampleMatch();
     QVERIFY(m_road->push(QStringLiteral("DetailPage.qml"), { { QStringLiteral("match"), match },
-                                                             { QStringLiteral("best"), match },
                                                              { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));
     QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
     QVERIFY(m_road->waitUntilSettled());

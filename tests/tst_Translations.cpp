@@ -151,10 +151,11 @@ void tst_Translations::platformLookup()
              inSwedish ? swedish.description : english.description);
 }
 
-// The pages show the catalogue's tool types, power sources, colours and
-// materials in the user's language; the native side keeps them in Swedish.
-// Every word the catalogue holds has its English, the decomposed å of the
-// jigsaw included; "N/A" marks a missing value that is never shown.
+// The pages show the catalogue's tool types, power sources, colours,
+// descriptions and materials in the user's language; the native side keeps
+// them in Swedish. Every text the catalogue holds has its English, the
+// decomposed å of the jigsaw and the descriptions that end in a character
+// that does not show included; "N/A" marks a missing value that is never shown.
 void tst_Translations::catalogueWordsInEnglish()
 {
     QTranslator english;
@@ -162,7 +163,7 @@ void tst_Translations::catalogueWordsInEnglish()
     QStringList words;
     ToolRepository tools;
     for (const ITool *tool : tools.getAll())
-        words << tool->type() << tool->power() << tool->color();
+        words << tool->type() << tool->power() << tool->color() << tool->info();
     MaterialRepository materials;
     for (const IMaterial *material : materials.getAll())
         words << material->name();
@@ -176,6 +177,7 @@ void tst_Translations::catalogueWordsInEnglish()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     QCOMPARE(english.translate("Catalogue", "Kartong"), QStringLiteral("Cardboard"));
     QCOMPARE(english.translate("Catalogue", u8"Sticksa\u030Ag"), QStringLiteral("Jigsaw"));
+    QCOMPARE(english.translate("Catalogue", "Teflonbehandlat blad."), QStringLiteral("Teflon-coated blade."));
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

@@ -315,6 +315,250 @@
         <source>Hud</source>
         <translation>Skin</translation>
     </message>
+    <message>
+        <source>LED-belysning och ergonomiskt handtag. 18V. 2,5kg. SDS-Plus</source>
+        <translation>LED light and ergonomic handle. 18 V. 2.5 kg. SDS-Plus</translation>
+    </message>
+    <message>
+        <source>Slagstyrka på 1,7J. Upp till 153 hål. Effektivt arbete 2,6kg.</source>
+        <translation>Impact energy of 1.7 J. Up to 153 holes. Efficient work, 2.6 kg.</translation>
+    </message>
+    <message>
+        <source>Klarar betongborrning upp till 20mm. 4400 slag/min. Rotationsstopp.</source>
+        <translation>Drills concrete up to 20 mm. 4400 blows/min. Rotation stop.</translation>
+    </message>
+    <message>
+        <source>Nyckellös chuck. Levereras med djupanslag och sidohandtag. 230 V.</source>
+        <translation>Keyless chuck. Comes with depth stop and side handle. 230 V.</translation>
+    </message>
+    <message>
+        <source>Fyrväxlad med bröstsköld. 4 m kabel. Konisk spindel. Hög kontaktkraft.</source>
+        <translation>Four gears with breastplate. 4 m cable. Taper spindle. High contact force.</translation>
+    </message>
+    <message>
+        <source>Twinhammer huset är tillverkad i komposit.</source>
+        <translation>The twin-hammer housing is made of composite.</translation>
+    </message>
+    <message>
+        <source>Baserad på populära 2135QTiMAX 1,8 kg.</source>
+        <translation>Based on the popular 2135QTiMAX. 1.8 kg.</translation>
+    </message>
+    <message>
+        <source>610Nm 112 mm.</source>
+        <translation>610 Nm. 112 mm.</translation>
+    </message>
+    <message>
+        <source>M18 Heavy-Duty FUEL REDLITHIUM-ION™ stapelbar väska.</source>
+        <translation>M18 Heavy-Duty FUEL REDLITHIUM-ION™ stackable case.</translation>
+    </message>
+    <message>
+        <source>Täcker ett brett spektrum av arbetsuppgifter. 30 cm per minut. Enkel att transportera.</source>
+        <translation>Covers a wide range of tasks. 30 cm per minute. Easy to carry.</translation>
+    </message>
+    <message>
+        <source>Ergonomiskt D-handtag. Låsbar brytare. Dubbelisolerat aluminiumhus. Verktygsfäste för tre typer av mejslar.</source>
+        <translation>Ergonomic D handle. Lockable switch. Double-insulated aluminium housing. Tool holder for three kinds of chisel.</translation>
+    </message>
+    <message>
+        <source>Endast 8m/S2 rekyldämpade handtag. Självbrytande kol.</source>
+        <translation>Only 8 m/s² with vibration-damped handles. Self-stopping carbon brushes.</translation>
+    </message>
+    <message>
+        <source>16-24 mm borrning, max 10% lättare Slirkoppling </source>
+        <translation>16–24 mm drilling, up to 10% lighter. Slip clutch </translation>
+    </message>
+    <message>
+        <source>Geringsbart ±45°. Nollspänningsskydd. Dorn och nycklar.</source>
+        <translation>Mitres ±45°. No-volt release. Arbor and keys.</translation>
+    </message>
+    <message>
+        <source>Lackerat aluminiumhölje. Rörligt borrbord</source>
+        <translation>Lacquered aluminium casing. Movable drilling table</translation>
+    </message>
+    <message>
+        <source>Trespaksnav. 400. 3-fas. 50 Hz﻿</source>
+        <translation>Three-step pulley. 400 V. Three-phase. 50 Hz﻿</translation>
+    </message>
+    <message>
+        <source>Snedskurna kugghjul. Runt bord med T-spår. IP 44</source>
+        <translation>Helical gears. Round table with T-slots. IP 44</translation>
+    </message>
+    <message>
+        <source>Enkel figursågning. 4-stegspendling. Verktygslös djupurladdning.</source>
+        <translation>Easy figure sawing. Four-step pendulum action. Tool-free depth release.</translation>
+    </message>
+    <message>
+        <source>Extra behaglig prestanda. Optimal sikt över såglinjen. Noggranna arbeten. Icke repande.</source>
+        <translation>Extra comfortable performance. Clear view of the cutting line. Precise work. Non-marring.</translation>
+    </message>
+    <message>
+        <source>T-fäste. Gummibelagt handtag. STANDARD dammutsugsport. Intelligent strömbrytare.</source>
+        <translation>T-shank. Rubber-coated handle. STANDARD dust extraction port. Smart switch.</translation>
+    </message>
+    <message>
+        <source>Underlättar när du ska såga. Kan minska mängden spån. Sidoanslag för bättre kontroll.</source>
+        <translation>Makes sawing easier. Can cut down the amount of chips. Side fence for better control.</translation>
+    </message>
+    <message>
+        <source>Kapning av vanliga material. Idealisk för kapning även över huvudet. Upphängningskrok.</source>
+        <translation>Cuts common materials. Ideal for cutting overhead too. Hanging hook.</translation>
+    </message>
+    <message>
+        <source>För den entusiastiske hobbysnickaren. Klarar både finlir och större arbeten. Snabbspak.</source>
+        <translation>For the keen hobby woodworker. Handles fine detail and larger jobs alike. Quick-release lever.</translation>
+    </message>
+    <message>
+        <source>Brivold större sågserie. Kontrollpanelen är i sig unik. Aktiv och passiv säkerhet.</source>
+        <translation>Brivold&apos;s larger saw series. The control panel is unique in itself. Active and passive safety.</translation>
+    </message>
+    <message>
+        <source>Ljudeffekt 95.0 dB(A). Svetsad stålkonstruktion förhindrar oavsiktlig start.</source>
+        <translation>Sound power 95.0 dB(A). Welded steel frame prevents accidental starts.</translation>
+    </message>
+    <message>
+        <source>Spindellås och engrepps snabbchuck. Kompakt ramkonstruktion.</source>
+        <translation>Spindle lock and one-grip quick chuck. Compact frame.</translation>
+    </message>
+    <message>
+        <source>0,64kg. Batteriet når full kapacitet.</source>
+        <translation>0.64 kg. The battery reaches full capacity.</translation>
+    </message>
+    <message>
+        <source>Tyska verktyg. För hemma- och industriellt bruk. 140 års erfarenhet.</source>
+        <translation>German tools. For home and industrial use. 140 years of experience.</translation>
+    </message>
+    <message>
+        <source>Ferdan Kvisto förändras ständigt. Speciellt för virkeshantering.</source>
+        <translation>Ferdan Kvisto keeps changing. Made for timber handling.</translation>
+    </message>
+    <message>
+        <source>Nürtingen i Tyskland och Shanghai i Kina. Den första vinkelslipen.</source>
+        <translation>Nürtingen in Germany and Shanghai in China. The first angle grinder.</translation>
+    </message>
+    <message>
+        <source>Fläktsystem. Sprängskydd. Smal greppomkrets. Återstartsskydd.</source>
+        <translation>Fan system. Burst protection. Slim grip. Restart protection.</translation>
+    </message>
+    <message>
+        <source>Epoxybehandlat fält och ankare. Extra platt växelhuvud.</source>
+        <translation>Epoxy-treated field and armature. Extra flat gear head.</translation>
+    </message>
+    <message>
+        <source>Ställbart stödhandtag. LiveTool Indicator. GripZone.</source>
+        <translation>Adjustable side handle. LiveTool Indicator. GripZone.</translation>
+    </message>
+    <message>
+        <source>POWERSTATE line lock-out. FIXTEC mutter. Stapelbar HD.</source>
+        <translation>POWERSTATE line lock-out. FIXTEC nut. Stackable HD.</translation>
+    </message>
+    <message>
+        <source>EC-motor. Kompakt och sladdlös. Smidiga skivbyten.</source>
+        <translation>EC motor. Compact and cordless. Easy disc changes.</translation>
+    </message>
+    <message>
+        <source>Rundmagasin. Panelfot. Justerbar bälteskrok. Underhållsvänlig.</source>
+        <translation>Coil magazine. Panel foot. Adjustable belt hook. Easy to maintain.</translation>
+    </message>
+    <message>
+        <source>Returluftutsläpp i bakkant. Enkel- eller serieskott. Inbyggt LED-ljus.</source>
+        <translation>Rear air exhaust. Single or contact firing. Built-in LED light.</translation>
+    </message>
+    <message>
+        <source>För vinklad F16 dyckert. Skjuter antal.</source>
+        <translation>For angled F16 brads. Counts its shots.</translation>
+    </message>
+    <message>
+        <source>5,3 Kg. Eftersträvar innovation. Fabriker i USA, Kina, Storbritannien, Rumänien och Brasilien.</source>
+        <translation>5.3 kg. Strives for innovation. Factories in the USA, China, the UK, Romania and Brazil.</translation>
+    </message>
+    <message>
+        <source>Aluminiummagasin. För spik.</source>
+        <translation>Aluminium magazine. For nails.</translation>
+    </message>
+    <message>
+        <source>Fina snitt. Praktisk såg. Kompakt.</source>
+        <translation>Fine cuts. Handy saw. Compact.</translation>
+    </message>
+    <message>
+        <source>Teflonbehandlat blad.</source>
+        <translation>Teflon-coated blade.</translation>
+    </message>
+    <message>
+        <source>7 Tänder. Bra på stöt.</source>
+        <translation>7 teeth. Good on the push stroke.</translation>
+    </message>
+    <message>
+        <source>Lillebror till Sandvik 277. Ditt livs såg.</source>
+        <translation>Little brother of the Sandvik 277. The saw of your life.</translation>
+    </message>
+    <message>
+        <source>Skräddarsyr. WiFi. Animerade steg-för-steg. Kreativa drömmar.</source>
+        <translation>Made to measure. Wi-Fi. Animated step-by-step guides. Creative dreams.</translation>
+    </message>
+    <message>
+        <source>Sicksack. Spolningsautomatik. Sömnadshastighet: 350.</source>
+        <translation>Zigzag. Automatic bobbin winding. Sewing speed: 350.</translation>
+    </message>
+    <message>
+        <source>Senaste modellen. Frontmatad spolkapsel. Lätt att förstå.</source>
+        <translation>Latest model. Front-loading bobbin case. Easy to understand.</translation>
+    </message>
+    <message>
+        <source>Låg egenvikt. Dubbelhärdade kanter. Magnetisk spikhållare. Driver som en 28 oz.</source>
+        <translation>Light weight. Double-hardened edges. Magnetic nail holder. Drives like a 28 oz.</translation>
+    </message>
+    <message>
+        <source>Stålrörskaft. Greppvänlig.</source>
+        <translation>Tubular steel shaft. Easy to grip.</translation>
+    </message>
+    <message>
+        <source>Helsmidd. Gummihandtag.</source>
+        <translation>Forged in one piece. Rubber handle.</translation>
+    </message>
+    <message>
+        <source>1045 medium. Öppnar burkar. Funktioner för spikutdragning.</source>
+        <translation>1045 medium. Opens tins. Made for pulling nails.</translation>
+    </message>
+    <message>
+        <source>Klysen är optimerad. Kan användas som regelriktare. Ställbar i nio steg.</source>
+        <translation>The claw is optimised. Works as a stud straightener. Adjustable in nine steps.</translation>
+    </message>
+    <message>
+        <source>Smidig kofot för att riva.</source>
+        <translation>Handy crowbar for demolition.</translation>
+    </message>
+    <message>
+        <source>Smidig ryggsele. Justerbar bladöppning. Klipper grenar.</source>
+        <translation>Comfortable shoulder harness. Adjustable blade opening. Cuts branches.</translation>
+    </message>
+    <message>
+        <source>Klassikern bland sekatörer. Är modern. Säker låsning.</source>
+        <translation>The classic among secateurs. Modern all the same. Safe locking.</translation>
+    </message>
+    <message>
+        <source>Når nästan överallt. Helt och hållet gömd. Håller växtmaterialet på plats.</source>
+        <translation>Reaches almost everywhere. Fully concealed. Holds the plant material in place.</translation>
+    </message>
+    <message>
+        <source>Plåtsax med klippkapacitet.</source>
+        <translation>Tin snips with cutting capacity.</translation>
+    </message>
+    <message>
+        <source>Kort, översikt över klippstället Robust utförande </source>
+        <translation>Short, clear view of the cutting point. Robust build </translation>
+    </message>
+    <message>
+        <source>1 mm mjukt stålplåt. Smal konstruktion. Startar i fall.</source>
+        <translation>1 mm mild steel sheet. Slim design. Starts in case.</translation>
+    </message>
+    <message>
+        <source>Fyrfaldigt säkerhetssystem. Keramikbelagda pumpkolvar. Totalstopp.</source>
+        <translation>Fourfold safety system. Ceramic-coated pump pistons. Total stop.</translation>
+    </message>
+    <message>
+        <source>rengöring runt huset</source>
+        <translation>Cleaning around the house</translation>
+    </message>
 </context>
 <context>
     <name>CoverPage</name>

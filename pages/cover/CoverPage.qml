@@ -8,16 +8,15 @@ import "../Catalogue.js" as Catalogue
 CoverBackground {
     id: cover
     objectName: "coverPage"
-    // The current page of the road.
-    readonly property Item page: pageStack.currentPage
-    readonly property string phase: page && page.phase ? page.phase : "ready"
-    readonly property var best: phase === "result" && page.best ? page.best : null
+    readonly property int stage: identification.stage
+    readonly property var best: stage === identification.finished ? identification.best : null
 
-    // Centred in the part above the foot, which the action takes.
+    // Centred in the part above the platform's action area.
     Column {
         x: Theme.paddingLarge
         width: cover.width - 2 * Theme.paddingLarge
-        y: Math.max(Theme.paddingMedium, (0.75 * cover.height - height) / 2)
+        y: Math.max(Theme.paddingMedium,
+                    ((coverActionArea ? coverActionArea.y : cover.height) - height) / 2)
         spacing: Theme.paddingSmall
 
         Label {
@@ -25,14 +24,14 @@ CoverBackground {
             width: parent.width
             // As the page says it: no microphone as soon as the recording
             // finds none, not only once it gives up.
-            text: cover.phase === "listening" ? (cover.page.microphoneMissing ? qsTr("Ingen mikrofon")
-                                                                              : qsTr("Lyssnar"))
-                  : cover.phase === "analysing" ? qsTr("Analyserar")
+            text: cover.stage === identification.listening
+                  ? (identification.microphoneMissing ? qsTr("Ingen mikrofon") : qsTr("Lyssnar"))
+                  : cover.stage === identification.analysing ? qsTr("Analyserar")
                   : cover.best ? qsTr("%1 %").arg(cover.best.match)
-                  : cover.phase === "result" ? qsTr("Ingen träff")
-                  : cover.phase === "nothing" ? (cover.page.microphoneMissing ? qsTr("Ingen mikrofon")
-                                                                              : qsTr("Inget ljud hördes"))
-                  : "Sonvik"
+                  : cover.stage !== identification.finished ? "Sonvik"
+                  : !identification.heardNothing ? qsTr("Ingen träff")
+                  : identification.microphoneMissing ? qsTr("Ingen mikrofon")
+                  : qsTr("Inget ljud hördes")
             color: cover.best ? Theme.highlightColor : Theme.primaryColor
             font.pixelSize: cover.best ? Theme.fontSizeHuge : Theme.fontSizeLarge
             // Smaller where a language's word is long; a second line where
@@ -46,9 +45,9 @@ CoverBackground {
         Label {
             objectName: "coverDetail"
             width: parent.width
-            text: cover.phase === "listening" ? qsTr("%n s kvar", "", cover.page.secondsLeft)
+            text: cover.stage === identification.listening ? qsTr("%n s kvar", "", identification.secondsLeft)
                   : cover.best ? Catalogue.name(cover.best)
-                  : cover.phase === "ready" ? qsTr("Redo att lyssna")
+                  : cover.stage === identification.ready ? qsTr("Redo att lyssna")
                   : ""
             visible: text.length > 0
             color: Theme.secondaryColor
@@ -73,13 +72,8 @@ CoverBackground {
     CoverActionList {
         CoverAction {
             objectName: "coverListen"
-            iconSource: "image://theme/icon-m-mic"
-            // The start page, always at the bottom, starts anew.
-            onTriggered: {
-                var start = pageStack.find(function(page) { return page.phase === "ready" })
-                if (start)
-                    start.listenAnew()
-            }
+            iconSource: "image://theme/icon-cover-mic"
+            onTriggered: identification.listenRequested()
         }
     }
 }

@@ -3,7 +3,6 @@
 #include "SilicaOrientation.h"
 #include "SilicaPageStack.h"
 #include "SilicaPageStackAction.h"
-#include "SilicaStandIn.h"
 #include "SilicaTheme.h"
 
 #include <QGuiApplication>
@@ -11,7 +10,9 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSGSimpleRectNode>
+#include <QTimer>
 #include <QtMath>
 
 #include <iterator>
@@ -149,23 +150,16 @@ void SilicaApplicationWindow::classBegin()
     // window's context.
     if (QQmlContext *context = qmlContext(this))
         QQmlEngine::setContextForObject(m_stack, context);
-    const qreal ratio = SilicaStandIn::pixelRatioOf(this);
+    const qreal ratio = SilicaTheme::of(this).pixelRatio();
     setSize(QSizeF(qRound(540 * ratio), qRound(960 * ratio)));
 }
 
 void SilicaApplicationWindow::componentComplete()
 {
     QQuickItem::componentComplete();
-    QQmlEngine *engine = qmlEngine(this);
-    auto *standIn = engine ? qobject_cast<SilicaStandIn *>(
-                        engine->rootContext()->contextProperty(QStringLiteral("_silicaStandIn")).value<QObject *>())
-                           : nullptr;
-    if (standIn) {
-        standIn->setPageStack(m_stack);
-        connect(standIn, &SilicaStandIn::firstFrameShown, this, &SilicaApplicationWindow::createCover);
-    } else {
-        createCover();
-    }
+    // The pages reach the stack by name, as on the phone.
+    if (QQmlEngine *engine = qmlEngine(this))
+        engine->rootContext()->setContextProperty(QStringLiteral("pageStack"), m_stack);
     if (m_initialPage.isValid() && !m_initialPage.isNull())
         m_stack->push(m_initialPage, QVariant(), int(SilicaPageStackAction::Immediate));
 }
@@ -176,6 +170,18 @@ void SilicaApplicationWindow::geometryChanged(const QRectF &newGeometry, const Q
     m_stack->setSize(newGeometry.size());
     if (newGeometry.size() != oldGeometry.size())
         update();
+}
+
+void SilicaApplicationWindow::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change != ItemSceneChange || !value.window || m_coverItem || m_firstFrame)
+        return;
+    m_firstFrame = connect(value.window, &QQuickWindow::frameSwapped, this, [this] {
+        disconnect(m_firstFrame);
+        // Later, so that the cover does not hold up what waits for the first frame.
+        QTimer::singleShot(0, this, &SilicaApplicationWindow::createCover);
+    });
 }
 
 void SilicaApplicationWindow::keyPressEvent(QKeyEvent *event)
@@ -226,8 +232,7 @@ void SilicaApplicationWindow::createCover()
     item->setVisible(false);
     item->setObjectName(QStringLiteral("cover"));
     component->completeCreate();
-    const SilicaTheme theme(SilicaStandIn::pixelRatioOf(*engine));
-    item->setSize(theme.property("coverSizeLarge").toSizeF());
+    item->setSize(SilicaTheme::of(engine).coverSizeLarge());
     m_coverItem = item;
     tellCoverActive();
 }

@@ -45,6 +45,7 @@ protected:
     void classBegin() override;
     void componentComplete() override;
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
     void keyPressEvent(QKeyEvent *event) override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
 
@@ -58,4 +59,5 @@ private:
     QPointer<QQuickItem> m_coverItem;
     int m_allowedOrientations;
     bool m_applicationActive;
+    QMetaObject::Connection m_firstFrame;
 };

@@ -11,9 +11,10 @@
 SilicaHighlightImage::SilicaHighlightImage(QQuickItem *parent)
     : QQuickItem(parent)
 {
-    const SilicaTheme theme(1.0);
-    m_color = theme.property("primaryColor").value<QColor>();
-    m_highlightColor = theme.property("highlightColor").value<QColor>();
+    // The colours are the same at every ratio.
+    const SilicaTheme &theme = SilicaTheme::of(nullptr);
+    m_color = theme.primaryColor();
+    m_highlightColor = theme.highlightColor();
     setFlag(ItemHasContents);
 }
 

@@ -1,7 +1,6 @@
 #include "SilicaIconButton.h"
 
 #include "SilicaHighlightImage.h"
-#include "SilicaStandIn.h"
 #include "SilicaTheme.h"
 
 #include <QMouseEvent>
@@ -45,8 +44,7 @@ void SilicaIconButton::classBegin()
     QQuickItem::classBegin();
     if (QQmlContext *context = qmlContext(this))
         QQmlEngine::setContextForObject(m_icon, context);
-    const SilicaTheme theme(SilicaStandIn::pixelRatioOf(this));
-    m_minimumSize = theme.property("itemSizeSmall").toReal();
+    m_minimumSize = SilicaTheme::of(this).itemSizeSmall();
     placeIcon();
 }
 

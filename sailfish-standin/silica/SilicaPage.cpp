@@ -2,7 +2,6 @@
 
 #include "SilicaOrientation.h"
 #include "SilicaPageIndicator.h"
-#include "SilicaStandIn.h"
 #include "SilicaTheme.h"
 
 #include <QMouseEvent>
@@ -143,7 +142,6 @@ void SilicaPage::updateIndicator()
 // upright.
 void SilicaPage::placeIndicator()
 {
-    const SilicaTheme theme(SilicaStandIn::pixelRatioOf(this));
-    m_indicator->setSize(QSizeF(theme.property("itemSizeSmall").toReal(),
-                                theme.property(isPortrait() ? "itemSizeLarge" : "itemSizeSmall").toReal()));
+    const SilicaTheme &theme = SilicaTheme::of(this);
+    m_indicator->setSize(QSizeF(theme.itemSizeSmall(), isPortrait() ? theme.itemSizeLarge() : theme.itemSizeSmall()));
 }

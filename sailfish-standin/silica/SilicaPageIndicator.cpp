@@ -1,6 +1,5 @@
 #include "SilicaPageIndicator.h"
 
-#include "SilicaStandIn.h"
 #include "SilicaTheme.h"
 
 #include <QImage>
@@ -17,11 +16,11 @@ namespace {
 // holds them whole, and the node places its middle on that edge.
 QImage paintMark(const SilicaTheme &theme, bool pressed)
 {
-    const qreal padding = theme.property("paddingMedium").toReal();
-    const qreal extraSmall = theme.property("itemSizeExtraSmall").toReal();
+    const qreal padding = theme.paddingMedium();
+    const qreal extraSmall = theme.itemSizeExtraSmall();
     const QSizeF pill(qRound(padding * 1.5), qRound(extraSmall / 2));
     const QSizeF glow(qRound(padding * 3), qRound(extraSmall * 0.8));
-    const QColor colour = theme.property(pressed ? "highlightColor" : "primaryColor").value<QColor>();
+    const QColor colour = pressed ? theme.highlightColor() : theme.primaryColor();
 
     QImage image(glow.toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -62,8 +61,7 @@ QSGNode *SilicaPageIndicator::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
         node = new MarkNode;
     std::unique_ptr<QSGTexture> &texture = m_pressed ? node->pressed : node->normal;
     if (!texture) {
-        const SilicaTheme theme(SilicaStandIn::pixelRatioOf(parentItem()));
-        texture.reset(window()->createTextureFromImage(paintMark(theme, m_pressed)));
+        texture.reset(window()->createTextureFromImage(paintMark(SilicaTheme::of(parentItem()), m_pressed)));
     }
     node->setTexture(texture.get());
     const QSizeF mark = texture->textureSize();

@@ -3,7 +3,6 @@
 #include "SilicaPageContainer.h"
 #include "SilicaPageStackAction.h"
 #include "SilicaPageStatus.h"
-#include "SilicaStandIn.h"
 #include "SilicaTheme.h"
 
 #include <QGuiApplication>
@@ -558,8 +557,7 @@ void SilicaPageStack::cancelSwipe()
 
 void SilicaPageStack::swipeReleased()
 {
-    // Theme.itemSizeMedium at the ratio the pages were prepared with.
-    const qreal threshold = SilicaTheme(SilicaStandIn::pixelRatioOf(this)).property("itemSizeMedium").toReal();
+    const qreal threshold = SilicaTheme::of(this).itemSizeMedium();
     if (swipeOffset() > threshold) {
         if (currentPage()) {
             modify(QStringLiteral("pop"), [this] {

@@ -15,26 +15,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <qqml.h>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTimer>
-
-SilicaStandIn::SilicaStandIn(QQmlEngine &engine, qreal pixelRatio)
-    : QObject(&engine)
-    , m_engine(engine)
-    , m_pixelRatio(pixelRatio)
-{
-}
 
 namespace {
 
 // Each engine's Theme scales by the ratio that engine was prepared with.
 QObject *createTheme(QQmlEngine *engine, QJSEngine *)
 {
-    return new SilicaTheme(SilicaStandIn::pixelRatioOf(*engine));
+    auto *theme = const_cast<SilicaTheme *>(&SilicaTheme::of(engine));
+    QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);
+    return theme;
 }
 
 // The theme, the window, the page, the page stack, the icon and its button
@@ -87,8 +78,7 @@ void SilicaStandIn::prepare(QQmlEngine &engine, const QString &platformDir, qrea
     registerNativeTypes();
     engine.addImportPath(platformDir);
     engine.addImageProvider(QStringLiteral("theme"), new ThemeIconProvider(pixelRatio));
-    engine.rootContext()->setContextProperty(QStringLiteral("_silicaStandIn"),
-                                             new SilicaStandIn(engine, pixelRatio));
+    SilicaTheme::prepare(engine, pixelRatio);
 }
 
 QString SilicaStandIn::defaultPlatformDir()
@@ -96,43 +86,4 @@ QString SilicaStandIn::defaultPlatformDir()
     const QString app = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     const QDir binDir(QCoreApplication::applicationDirPath());
     return QDir::cleanPath(binDir.filePath(QStringLiteral("../share/%1/platform").arg(app)));
-}
-
-qreal SilicaStandIn::pixelRatio() const
-{
-    return m_pixelRatio;
-}
-
-qreal SilicaStandIn::pixelRatioOf(QQmlEngine &engine)
-{
-    const QVariant standIn = engine.rootContext()->contextProperty(QStringLiteral("_silicaStandIn"));
-    const auto *prepared = qobject_cast<SilicaStandIn *>(standIn.value<QObject *>());
-    return prepared ? prepared->pixelRatio() : 1.0;
-}
-
-qreal SilicaStandIn::pixelRatioOf(const QObject *object)
-{
-    QQmlEngine *engine = object ? qmlEngine(object) : nullptr;
-    return engine ? pixelRatioOf(*engine) : 1.0;
-}
-
-void SilicaStandIn::setPageStack(QObject *stack)
-{
-    m_engine.rootContext()->setContextProperty(QStringLiteral("pageStack"), stack);
-    auto *item = qobject_cast<QQuickItem *>(stack);
-    if (!item)
-        return;
-    auto watchFirstFrame = [this](QQuickWindow *window) {
-        if (!window || m_firstFrame)
-            return;
-        m_firstFrame = connect(window, &QQuickWindow::frameSwapped, this, [this] {
-            disconnect(m_firstFrame);
-            // Later, so that what waits for the first frame does not hold it up.
-            QTimer::singleShot(0, this, &SilicaStandIn::firstFrameShown);
-        });
-    };
-    if (item->window())
-        watchFirstFrame(item->window());
-    else
-        connect(item, &QQuickItem::windowChanged, this, watchFirstFrame);
 }

@@ -1,5 +1,7 @@
 #include "SilicaTheme.h"
 
+#include <QQmlEngine>
+#include <qqml.h>
 #include <QtMath>
 
 SilicaTheme::SilicaTheme(qreal pixelRatio, QObject *parent)
@@ -55,4 +57,27 @@ QColor SilicaTheme::rgba(const QColor &color, qreal opacity) const
     QColor result = color;
     result.setAlphaF(qBound<qreal>(0, opacity, 1));
     return result;
+}
+
+SilicaTheme *SilicaTheme::prepare(QQmlEngine &engine, qreal pixelRatio)
+{
+    delete engine.findChild<SilicaTheme *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *theme = new SilicaTheme(pixelRatio, &engine);
+    // The engine's singleton and the native types share it; the engine
+    // deletes it as its child, not as the singleton's owner.
+    QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);
+    return theme;
+}
+
+const SilicaTheme &SilicaTheme::of(const QObject *object)
+{
+    auto *engine = qobject_cast<QQmlEngine *>(const_cast<QObject *>(object));
+    if (!engine && object)
+        engine = qmlEngine(object);
+    if (engine) {
+        if (auto *theme = engine->findChild<SilicaTheme *>(QString(), Qt::FindDirectChildrenOnly))
+            return *theme;
+    }
+    static const SilicaTheme unprepared(1.0);
+    return unprepared;
 }

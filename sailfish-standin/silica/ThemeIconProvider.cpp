@@ -8,26 +8,6 @@
 
 namespace {
 
-void drawRefresh(QPainter &painter, qreal side, const QColor &color)
-{
-    const qreal line = side / 10;
-    const QRectF ring(side * 0.2, side * 0.2, side * 0.6, side * 0.6);
-    painter.setPen(QPen(color, line, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(ring, 60 * 16, 300 * 16);
-    // The arrow head at the arc's open end, pointing along it.
-    const qreal angle = qDegreesToRadians(60.0);
-    const QPointF tip(side / 2 + side * 0.3 * qCos(angle), side / 2 - side * 0.3 * qSin(angle));
-    QPainterPath head;
-    head.moveTo(tip + QPointF(side * 0.16, -side * 0.02));
-    head.lineTo(tip + QPointF(-side * 0.06, -side * 0.14));
-    head.lineTo(tip + QPointF(-side * 0.02, side * 0.12));
-    head.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawPath(head);
-}
-
 void drawMicrophone(QPainter &painter, qreal side, const QColor &color)
 {
     const qreal line = side / 14;
@@ -40,15 +20,6 @@ void drawMicrophone(QPainter &painter, qreal side, const QColor &color)
     painter.drawArc(QRectF(side * 0.28, side * 0.24, side * 0.44, side * 0.44), 180 * 16, 180 * 16);
     painter.drawLine(QPointF(side / 2, side * 0.68), QPointF(side / 2, side * 0.82));
     painter.drawLine(QPointF(side * 0.36, side * 0.84), QPointF(side * 0.64, side * 0.84));
-}
-
-void drawChevron(QPainter &painter, qreal side, const QColor &color, bool pointsLeft)
-{
-    painter.setPen(QPen(color, side / 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const qreal tipX = pointsLeft ? side * 0.35 : side * 0.65;
-    const qreal tailX = pointsLeft ? side * 0.6 : side * 0.4;
-    painter.drawPolyline(QPolygonF({ QPointF(tailX, side * 0.25), QPointF(tipX, side / 2),
-                                     QPointF(tailX, side * 0.75) }));
 }
 
 void drawUnknown(QPainter &painter, qreal side, const QColor &color)
@@ -98,14 +69,8 @@ QImage ThemeIconProvider::requestImage(const QString &id, QSize *size, const QSi
     const qreal side = qMin(width, height);
     painter.translate((width - side) / 2, (height - side) / 2);
 
-    if (name == QLatin1String("icon-cover-refresh") || name == QLatin1String("icon-m-refresh")) {
-        drawRefresh(painter, side, color);
-    } else if (name == QLatin1String("icon-m-mic") || name == QLatin1String("icon-cover-mic")) {
+    if (name == QLatin1String("icon-l-mic") || name == QLatin1String("icon-cover-mic")) {
         drawMicrophone(painter, side, color);
-    } else if (name == QLatin1String("icon-m-back") || name == QLatin1String("icon-m-left")) {
-        drawChevron(painter, side, color, true);
-    } else if (name == QLatin1String("icon-m-forward") || name == QLatin1String("icon-m-right")) {
-        drawChevron(painter, side, color, false);
     } else {
         QMutexLocker lock(&m_warnedLock);
         if (!m_warned.contains(name)) {

@@ -4,7 +4,7 @@
 #include <QMutex>
 #include <QSet>
 
-// Draws the few theme icons the pages use, as white (or the colour after
+// Draws the theme icons the pages use (the microphone, large and for the cover), as white (or the colour after
 // "?") glyphs on transparency; an unknown name gets a plain frame and a
 // warning (once a name). Sized from the request, else from the name's size class
 // (icon-s-, icon-m-, icon-l-, icon-cover-) times the pixel ratio.

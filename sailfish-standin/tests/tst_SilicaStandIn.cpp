@@ -440,7 +440,7 @@ void tst_SilicaStandIn::iconButtonClicksOnlyWhenReleasedOnIt()
     // At least Theme.itemSizeSmall square, the theme's icon at its own size.
     QCOMPARE(button->size(), QSizeF(80, 80));
     auto *icon = button->property("icon").value<QQuickItem *>();
-    QCOMPARE(icon->size(), QSizeF(64, 64));
+    QCOMPARE(icon->size(), QSizeF(32, 32));
 
     const QPoint centre = button->mapToScene(QPointF(40, 40)).toPoint();
     QTest::mousePress(m_view.data(), Qt::LeftButton, {}, centre);
@@ -545,17 +545,19 @@ void tst_SilicaStandIn::themeIconsAreDrawn()
 {
     ThemeIconProvider provider(1.0);
     QSize size;
-    const QImage mic = provider.requestImage(QStringLiteral("icon-m-mic?#ff0000"), &size, QSize());
-    QCOMPARE(size, QSize(64, 64));
-    QCOMPARE(mic.pixelColor(32, 20), QColor(Qt::red));
+    const QImage mic = provider.requestImage(QStringLiteral("icon-l-mic?#ff0000"), &size, QSize());
+    QCOMPARE(size, QSize(96, 96));
+    QCOMPARE(mic.pixelColor(48, 30), QColor(Qt::red));
     QCOMPARE(mic.pixelColor(2, 2).alpha(), 0);
 
-    const QImage refresh = provider.requestImage(QStringLiteral("icon-cover-refresh"), &size, QSize(48, 48));
+    provider.requestImage(QStringLiteral("icon-cover-mic"), &size, QSize());
+    QCOMPARE(size, QSize(32, 32));
+    const QImage requested = provider.requestImage(QStringLiteral("icon-cover-mic"), &size, QSize(48, 48));
     QCOMPARE(size, QSize(48, 48));
     int drawn = 0;
-    for (int y = 0; y < refresh.height(); ++y) {
-        for (int x = 0; x < refresh.width(); ++x)
-            drawn += refresh.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+    for (int y = 0; y < requested.height(); ++y) {
+        for (int x = 0; x < requested.width(); ++x)
+            drawn += requested.pixelColor(x, y).alpha() > 0 ? 1 : 0;
     }
     QVERIFY(drawn > 48 * 48 / 20);
 

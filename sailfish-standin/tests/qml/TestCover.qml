@@ -10,7 +10,7 @@ CoverBackground {
     }
     CoverActionList {
         CoverAction {
-            iconSource: "image://theme/icon-cover-refresh"
+            iconSource: "image://theme/icon-cover-mic"
             onTriggered: actionCount++
         }
     }

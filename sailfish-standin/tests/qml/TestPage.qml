@@ -35,7 +35,7 @@ Page {
         objectName: "iconButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        icon.source: "image://theme/icon-m-mic"
+        icon.source: "image://theme/icon-cover-mic"
         onClicked: page.buttonClicks++
     }
 }

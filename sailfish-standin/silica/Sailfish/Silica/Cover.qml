@@ -9,6 +9,8 @@ Item {
     enum Status { Inactive = 0, Activating = 1, Active = 2, Deactivating = 3 }
 
     readonly property int status: _applicationActive ? Cover.Inactive : Cover.Active
+    // Where the actions are drawn; the cover's own content stays above it.
+    readonly property Item coverActionArea: actionArea
     property bool _applicationActive: true
     property QtObject _actions
 

@@ -1,16 +1,14 @@
 import QtQuick 2.6
 import Sailfish.Silica 1.0
 
-// The value's text above a thin bar, the label beneath it.
+// A thin bar, the label beneath it.
 Item {
     id: bar
 
     property real minimumValue: 0
     property real maximumValue: 1
     property real value: 0
-    property string valueText
     property alias label: labelText.text
-    property bool indeterminate
     property real leftMargin: Theme.horizontalPageMargin
     property real rightMargin: Theme.horizontalPageMargin
     readonly property real progressValue: maximumValue > minimumValue
@@ -19,20 +17,10 @@ Item {
     width: parent ? parent.width : implicitWidth
     height: track.y + track.height + (labelText.text ? labelText.height + Theme.paddingSmall : 0) + Theme.paddingSmall
 
-    Label {
-        id: valueLabel
-        x: bar.leftMargin
-        width: bar.width - bar.leftMargin - bar.rightMargin
-        height: text ? implicitHeight : 0
-        horizontalAlignment: Text.AlignHCenter
-        text: bar.valueText
-        color: Theme.highlightColor
-        font.pixelSize: Theme.fontSizeLarge
-    }
     Rectangle {
         id: track
         x: bar.leftMargin
-        y: valueLabel.height + Theme.paddingMedium
+        y: Theme.paddingMedium
         width: bar.width - bar.leftMargin - bar.rightMargin
         height: Math.max(2, Math.round(Theme.paddingSmall / 1.5))
         radius: height / 2
@@ -42,15 +30,8 @@ Item {
             id: fill
             height: parent.height
             radius: parent.radius
-            width: bar.indeterminate ? parent.width / 4 : parent.width * bar.progressValue
+            width: parent.width * bar.progressValue
             color: Theme.highlightColor
-            NumberAnimation on x {
-                from: 0
-                to: track.width - fill.width
-                duration: 1000
-                loops: Animation.Infinite
-                running: bar.indeterminate && bar.visible
-            }
         }
     }
     Label {

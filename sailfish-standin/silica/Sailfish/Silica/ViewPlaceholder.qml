@@ -8,13 +8,12 @@ Item {
     property Item flickable
     property alias text: mainText.text
     property alias hintText: hint.text
-    property real verticalOffset
     property real leftMargin: Theme.horizontalPageMargin
     property real rightMargin: Theme.horizontalPageMargin
 
     width: parent ? parent.width : 0
     height: column.height
-    y: parent ? Math.round((parent.height - height) / 2 + verticalOffset) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
     visible: enabled
     enabled: false
 
