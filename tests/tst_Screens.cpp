@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFont>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -456,7 +457,10 @@ void tst_Screens::narrowWindowsOverlapNothing()
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
     QTRY_VERIFY_WITH_TIMEOUT(!m_road->find(QStringLiteral("noSoundHint"))->property("text").toString().isEmpty(),
                              RoadDriver::PageTimeout);
-    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    // The column lays the longer hint out before the next frame.
+    const QPointer<QQuickItem> recording = m_road->currentPage();
+    QTRY_VERIFY2(recording && layoutFault(recording).isEmpty(),
+                 qPrintable(recording ? layoutFault(recording) : QStringLiteral("the page went")));
     QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
     QVERIFY(m_road->waitUntilSettled());
     m_road->pressKey(Qt::Key_Escape);

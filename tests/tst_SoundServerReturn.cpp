@@ -195,6 +195,8 @@ void tst_SoundServerReturn::hangingServer()
     }
     QTRY_VERIFY_WITH_TIMEOUT(carriedOn, stoppedMs + 10000);
 
+    // Played from now on: the pipe took nothing while the server stood.
+    m_server.play(PulseServer::toolBuzz(500));
     RecordingPageViewModel after;
     QTRY_VERIFY_WITH_TIMEOUT(hears(after), 15000);
     QCOMPARE(m_server.recordingClients(), 1);
