@@ -44,20 +44,6 @@ void SilicaPage::setBackNavigation(bool back)
     emit backNavigationChanged();
 }
 
-bool SilicaPage::showNavigationIndicator() const
-{
-    return m_showNavigationIndicator;
-}
-
-void SilicaPage::setShowNavigationIndicator(bool show)
-{
-    if (m_showNavigationIndicator == show)
-        return;
-    m_showNavigationIndicator = show;
-    updateIndicator();
-    emit showNavigationIndicatorChanged();
-}
-
 int SilicaPage::allowedOrientations() const
 {
     return m_allowedOrientations;
@@ -132,7 +118,7 @@ void SilicaPage::mousePressEvent(QMouseEvent *event)
 
 void SilicaPage::updateIndicator()
 {
-    const bool shown = m_stackIndex > 0 && m_showNavigationIndicator && m_backNavigation;
+    const bool shown = m_stackIndex > 0 && m_backNavigation;
     if (shown && m_indicator->width() <= 0)
         placeIndicator();
     m_indicator->setVisible(shown);

@@ -14,8 +14,6 @@ class SilicaPage : public QQuickItem
     Q_OBJECT
     Q_PROPERTY(int status READ status WRITE setStatus NOTIFY statusChanged)
     Q_PROPERTY(bool backNavigation READ backNavigation WRITE setBackNavigation NOTIFY backNavigationChanged)
-    Q_PROPERTY(bool showNavigationIndicator READ showNavigationIndicator WRITE setShowNavigationIndicator
-                   NOTIFY showNavigationIndicatorChanged)
     Q_PROPERTY(int allowedOrientations READ allowedOrientations WRITE setAllowedOrientations
                    NOTIFY allowedOrientationsChanged)
     Q_PROPERTY(int orientation READ orientation NOTIFY orientationChanged)
@@ -32,8 +30,6 @@ public:
     void setStatus(int status);
     bool backNavigation() const;
     void setBackNavigation(bool back);
-    bool showNavigationIndicator() const;
-    void setShowNavigationIndicator(bool show);
     int allowedOrientations() const;
     void setAllowedOrientations(int orientations);
     int orientation() const;
@@ -47,7 +43,6 @@ public:
 signals:
     void statusChanged();
     void backNavigationChanged();
-    void showNavigationIndicatorChanged();
     void allowedOrientationsChanged();
     void orientationChanged();
     void pageContainerChanged();
@@ -64,7 +59,6 @@ private:
     SilicaPageIndicator *m_indicator;
     int m_status = 0;
     bool m_backNavigation = true;
-    bool m_showNavigationIndicator = true;
     int m_allowedOrientations;
     int m_orientation;
     QPointer<QQuickItem> m_pageContainer;

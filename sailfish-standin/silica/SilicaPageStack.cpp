@@ -50,14 +50,6 @@ bool hasProperty(const QObject *object, const char *name)
     return object && object->metaObject()->indexOfProperty(name) >= 0;
 }
 
-QString describe(const QObject *object)
-{
-    if (!object)
-        return QStringLiteral("null");
-    return QStringLiteral("%1(0x%2)").arg(QString::fromLatin1(object->metaObject()->className()))
-        .arg(quintptr(object), 0, 16);
-}
-
 } // namespace
 
 SilicaPageStack::SilicaPageStack(QQuickItem *parent)
@@ -129,17 +121,6 @@ QVariant SilicaPageStack::navigateBack(const QVariant &operationType)
     return pop(QVariant(), operationType);
 }
 
-QVariant SilicaPageStack::clear()
-{
-    cancelSwipe();
-    while (!m_containers.isEmpty())
-        cleanup(m_containers.takeLast());
-    updateDepth();
-    setCurrent(nullptr);
-    m_target = nullptr;
-    return QVariant();
-}
-
 QVariant SilicaPageStack::completeAnimation()
 {
     if (m_snapBack && m_snapBack->state() == QAbstractAnimation::Running)
@@ -153,17 +134,6 @@ QVariant SilicaPageStack::completeAnimation()
         }
     }
     return QVariant();
-}
-
-QVariant SilicaPageStack::previousPage(const QVariant &fromPage)
-{
-    QObject *from = objectOf(fromPage);
-    const int index = from ? indexOf(qobject_cast<QQuickItem *>(from)) : m_containers.size() - 1;
-    if (from && index < 0) {
-        throwError(QStringLiteral("Cannot find previousPage for argument not present in stack: ") + describe(from));
-        return QVariant();
-    }
-    return QVariant::fromValue<QObject *>(index > 0 ? m_containers.at(index - 1)->page.data() : nullptr);
 }
 
 QVariant SilicaPageStack::find(const QJSValue &function)

@@ -53,9 +53,8 @@ public:
                                       const QVariant &operationType = QVariant());
     Q_INVOKABLE QVariant pop(const QVariant &page = QVariant(), const QVariant &operationType = QVariant());
     Q_INVOKABLE QVariant navigateBack(const QVariant &operationType = QVariant());
-    Q_INVOKABLE QVariant clear();
     Q_INVOKABLE QVariant completeAnimation();
-    Q_INVOKABLE QVariant previousPage(const QVariant &fromPage = QVariant());
+    // The tests of the pages list the stack's pages with it.
     Q_INVOKABLE QVariant find(const QJSValue &function);
 
 signals:

@@ -309,7 +309,6 @@ void tst_SilicaStandIn::replaceAboveNullReplacesEveryPage()
     QCOMPARE(current(), page);
     QTRY_VERIFY(!bottom);
     QTRY_VERIFY(!middle);
-    QCOMPARE(call("previousPage", { QVariant() }).value<QObject *>(), nullptr);
 }
 
 void tst_SilicaStandIn::backSwipePopsOnlyPastTheThreshold_data()
@@ -387,9 +386,6 @@ void tst_SilicaStandIn::indicatorShowsOnlyAbovetheBottomPage()
     QVERIFY(!indicator(bottom)->isVisible());
     QQuickItem *top = pushPage(Immediate);
     QVERIFY(indicator(top)->isVisible());
-    top->setProperty("showNavigationIndicator", false);
-    QVERIFY(!indicator(top)->isVisible());
-    top->setProperty("showNavigationIndicator", true);
 
     // Tapped, it goes back.
     QTest::mouseClick(m_view.data(), Qt::LeftButton, {},
