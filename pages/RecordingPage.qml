@@ -12,13 +12,13 @@ RoadPage {
     // The recording is long enough on its third second.
     readonly property int secondsLeft: Math.max(0, 3 - ticks)
     property int ticks: 0
+    // A notify came: the graph follows the recording from then on.
     property bool bytesArrived: false
-    // Notifies so far and at the last tick: none for a whole second means
-    // that the microphone delivers nothing (the sound server went away).
-    property int notifies: 0
-    property int notifiesAtTick: 0
-    property bool delivering: true
-    readonly property bool microphoneMissing: ticks > 0 && !delivering
+    // No bytes for a whole second: the microphone delivers nothing (the
+    // sound server went away, or has none). Notifies come without bytes too.
+    property bool receiving: true
+    readonly property bool microphoneMissing: ticks > 0 && !receiving
+    property bool heardBytes: false
     onIsCurrentChanged: tell()
     onSecondsLeftChanged: tell()
     onMicrophoneMissingChanged: tell()
@@ -40,12 +40,12 @@ RoadPage {
                 onDataChanged: {
                     if (!page.bytesArrived)
                         page.bytesArrived = true
-                    page.notifies += 1
                 }
                 onProgressChanged: {
                     page.ticks += 1
-                    page.delivering = page.notifies > page.notifiesAtTick
-                    page.notifiesAtTick = page.notifies
+                    page.receiving = recording.receiving
+                    if (recording.receiving)
+                        page.heardBytes = true
                     page.quiet = recording.silent
                     if (!recording.silent)
                         page.heardSound = true
@@ -57,7 +57,7 @@ RoadPage {
                         page.moveOn(Qt.resolvedUrl("MatchingPage.qml"), { "recorded": recording.data })
                     else
                         page.moveOn(Qt.resolvedUrl("ResultPage.qml"),
-                                    { "heardNothing": true, "microphoneMissing": !page.bytesArrived })
+                                    { "heardNothing": true, "microphoneMissing": !page.heardBytes })
                 }
             }
         }

@@ -11,7 +11,11 @@ ListItem {
     property var match
     property var recorded
 
-    contentHeight: Math.max(photo.height, texts.height) + 2 * Theme.paddingMedium
+    // Too narrow for the texts beside the photo: they go below it.
+    readonly property bool stacked: width - 2 * Theme.horizontalPageMargin - Theme.paddingLarge
+                                    - photo.width < photo.width
+    contentHeight: (stacked ? photo.height + Theme.paddingMedium + texts.height
+                            : Math.max(photo.height, texts.height)) + 2 * Theme.paddingMedium
     Accessible.name: Catalogue.name(match)
 
     ToolPhoto {
@@ -24,26 +28,31 @@ ListItem {
 
     Column {
         id: texts
-        x: photo.x + photo.width + Theme.paddingLarge
-        y: Theme.paddingMedium
+        x: item.stacked ? Theme.horizontalPageMargin : photo.x + photo.width + Theme.paddingLarge
+        y: item.stacked ? photo.y + photo.height + Theme.paddingMedium : Theme.paddingMedium
         width: Math.max(0, item.width - x - Theme.horizontalPageMargin)
         spacing: Theme.paddingSmall
 
         Item {
+            // No room for the name beside the match: the match goes below it.
+            readonly property bool matchBelow: width - matchLabel.width - Theme.paddingMedium < matchLabel.width
             width: parent.width
-            height: Math.max(nameLabel.height, matchLabel.height)
+            height: matchBelow ? nameLabel.height + matchLabel.height
+                               : Math.max(nameLabel.height, matchLabel.height)
 
             Label {
                 id: nameLabel
                 objectName: "toolName"
-                width: Math.max(0, parent.width - matchLabel.width - Theme.paddingMedium)
+                width: parent.matchBelow ? parent.width
+                                         : Math.max(0, parent.width - matchLabel.width - Theme.paddingMedium)
                 text: Catalogue.name(item.match)
                 color: item.highlighted ? Theme.highlightColor : Theme.primaryColor
                 wrapMode: Text.Wrap
             }
             Label {
                 id: matchLabel
-                x: parent.width - width
+                x: parent.matchBelow ? 0 : parent.width - width
+                y: parent.matchBelow ? nameLabel.height : 0
                 //: How well the sound matches, in percent
                 text: qsTr("%1 %").arg(item.match.match)
                 color: item.highlighted ? Theme.highlightColor : Theme.primaryColor

@@ -2,17 +2,37 @@
 
 #include <QDebug>
 
+#include "SoundServerProbe.h"
 #include "SoundServerReconnect.h"
 
+namespace {
+
+// The default input when the sound server has it, else the null device,
+// which opens nothing. Qt's plugin is not touched before the server has
+// answered: its first touch makes its one connection, which it never tries
+// again if there was no server then.
+QAudioDeviceInfo reachableInput(bool *serverHung)
+{
+    const SoundServerProbe probe;
+    *serverHung = probe.timedOut();
+    if (probe.microphones().isEmpty())
+        return QAudioDeviceInfo();
+    // Qt names the devices it knew when its connection was last up.
+    SoundServerReconnect::instance()->reconnectIfLost();
+    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
+    return probe.hasMicrophone(device.deviceName()) ? device : QAudioDeviceInfo();
+}
+
+} // namespace
+
 RecordingPageViewModel::RecordingPageViewModel()
-    : m_inputDevice(QAudioDeviceInfo::defaultInputDevice())
+    : m_tickTimer(startTimer(1000, Qt::CoarseTimer))
+    , m_inputDevice(reachableInput(&m_serverHung))
     , m_format(m_inputDevice.preferredFormat())
     , m_buffer(MaxCapturedBytes)
     , m_level(m_format)
     , m_audioInput(m_inputDevice, m_format)
 {
-    m_tickTimer = startTimer(1000, Qt::CoarseTimer);
-
     qDebug() << m_inputDevice.deviceName();
     qDebug() << m_format.sampleRate();
     qDebug() << m_format.sampleSize();
@@ -20,7 +40,10 @@ RecordingPageViewModel::RecordingPageViewModel()
 
     m_buffer.open(QIODevice::WriteOnly);
     m_audioInput.setNotifyInterval(10);
-    SoundServerReconnect::instance()->start(m_audioInput, &m_buffer);
+    if (m_inputDevice.isNull())
+        m_audioInput.start(&m_buffer);
+    else
+        SoundServerReconnect::instance()->start(m_audioInput, &m_buffer);
     qDebug() << m_audioInput.error();
 
     connect(&m_audioInput, &QAudioInput::notify, this, &RecordingPageViewModel::dataChanged);
@@ -56,26 +79,46 @@ bool RecordingPageViewModel::isSilent() const
     return m_silent;
 }
 
+bool RecordingPageViewModel::isReceiving() const
+{
+    return m_receiving;
+}
+
 void RecordingPageViewModel::stopAtLimit()
 {
     qDebug() << "Recording limit of" << m_buffer.limit() << "bytes reached, capture stopped";
     m_audioInput.stop();
 }
 
+// An input whose sound server went away tries again, once a second, so that
+// the recording goes on when the server is back, but only on a server that
+// answers and has its microphone.
+void RecordingPageViewModel::startAgainIfServerBack()
+{
+    if (m_serverHung || m_audioInput.state() != QAudio::StoppedState
+        || m_audioInput.error() != QAudio::FatalError)
+        return;
+    const SoundServerProbe probe;
+    m_serverHung = probe.timedOut();
+    if (probe.hasMicrophone(m_inputDevice.deviceName()))
+        SoundServerReconnect::instance()->start(m_audioInput, &m_buffer);
+}
+
 void RecordingPageViewModel::timerEvent(QTimerEvent *)
 {
-    // An input whose sound server went away tries again, once a second, so
-    // that the recording goes on when the server is back.
-    if (m_audioInput.state() == QAudio::StoppedState && m_audioInput.error() == QAudio::FatalError)
-        SoundServerReconnect::instance()->start(m_audioInput, &m_buffer);
+    startAgainIfServerBack();
 
     // Only the newest second, once: the whole recording is far too much to
-    // measure every second, and a notify far too often.
+    // measure every second, and a notify far too often. A capture that
+    // stopped at its limit has nothing newer, by design.
     const QByteArray &bytes = m_buffer.data();
     const qint64 frame = qMax(1, m_level.bytesPerFrame());
     const qint64 newest = (bytes.size() - m_measuredBytes) / frame * frame;
-    m_silent = !m_level.isAudible(bytes.constData() + m_measuredBytes, newest);
-    m_measuredBytes += newest;
+    if (newest > 0 || bytes.size() < m_buffer.limit()) {
+        m_receiving = newest > 0;
+        m_silent = !m_level.isAudible(bytes.constData() + m_measuredBytes, newest);
+        m_measuredBytes += newest;
+    }
 
     m_dotCount = m_dotCount % 3 + 1;
     emit progressChanged();

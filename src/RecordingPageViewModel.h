@@ -12,6 +12,10 @@
 // destruction (or until MaxCapturedBytes are held), and ticks a progress text
 // once a second. On each tick it also measures how loud the second since the
 // last tick was, so that a page can tell a recording that heard nothing.
+//
+// It opens the input only when the sound server has answered, within a
+// deadline, that it has the microphone that Qt would open; else the
+// recording runs without sound, and the next one asks again.
 class RecordingPageViewModel : public QObject
 {
     Q_OBJECT
@@ -20,6 +24,11 @@ class RecordingPageViewModel : public QObject
     // True until the first tick, and after a tick when the bytes that arrived
     // since the tick before were none, or below SoundLevel's threshold.
     Q_PROPERTY(bool silent READ isSilent NOTIFY progressChanged)
+    // False until the first tick, and after a tick when no bytes at all
+    // arrived since the tick before: the microphone delivers nothing, or
+    // there is none. Once the capture stopped at its limit, the last
+    // judgement of each of the two stands.
+    Q_PROPERTY(bool receiving READ isReceiving NOTIFY progressChanged)
 
 public:
     // 2 MiB: 5.4 s even at 48 kHz stereo float, about four times what the bar
@@ -34,6 +43,7 @@ public:
     QString progress() const;
     QByteArray data() const;
     bool isSilent() const;
+    bool isReceiving() const;
 
 signals:
     void progressChanged();
@@ -45,10 +55,16 @@ protected:
 
 private:
     void stopAtLimit();
+    void startAgainIfServerBack();
 
     int m_dotCount = 1;
     int m_tickCount = 0;
+    // Before the input device: the ticks keep time from the tap, however
+    // long the sound server takes to answer.
     int m_tickTimer = 0;
+    // The server once did not answer within the probe's deadline: not asked
+    // again in this recording, whose ticks would each wait that long.
+    bool m_serverHung = false;
     QAudioDeviceInfo m_inputDevice;
     QAudioFormat m_format;
     // Before the input: what it writes into and measures with outlives it.
@@ -57,4 +73,5 @@ private:
     QAudioInput m_audioInput;
     qint64 m_measuredBytes = 0; // whole frames up to here are measured
     bool m_silent = true;
+    bool m_receiving = false;
 };

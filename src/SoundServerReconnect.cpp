@@ -104,6 +104,12 @@ bool SoundServerReconnect::mayPrepare() const
     return m_engine && m_lost && !m_retryPending && soundClientThreads() == 0;
 }
 
+void SoundServerReconnect::reconnectIfLost()
+{
+    if (mayPrepare())
+        QMetaObject::invokeMethod(m_engine, "prepare", Qt::DirectConnection);
+}
+
 void SoundServerReconnect::start(QAudioInput &input, QIODevice *device)
 {
     input.start(device);

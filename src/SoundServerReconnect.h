@@ -33,6 +33,10 @@ public:
     // starts the input once more.
     void start(QAudioInput &input, QIODevice *device);
 
+    // Reconnects now when the connection is gone and nothing will bring it
+    // back, so that Qt's devices are the server's, not those it knew before.
+    void reconnectIfLost();
+
     // How many sound client threads (the plugin's connection runs one) the
     // process has now.
     static int soundClientThreads();

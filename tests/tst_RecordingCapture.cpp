@@ -144,10 +144,14 @@ void tst_RecordingCapture::stopsAtLimit()
     QTRY_COMPARE_WITH_TIMEOUT(m_server.recordingClients(), 0, 5000);
     QCOMPARE(model.data(), kept);
 
+    // Nothing newer comes by design: the counter is still what was heard.
     ticked.clear();
     QTimerEvent tick(0);
     QCoreApplication::sendEvent(&model, &tick);
-    QCOMPARE(ticked.count(), 1);
+    QCoreApplication::sendEvent(&model, &tick);
+    QCOMPARE(ticked.count(), 2);
+    QVERIFY(!model.isSilent());
+    QVERIFY(model.isReceiving());
 }
 
 // The sound plugin runs the event loop while a capturing input goes. When

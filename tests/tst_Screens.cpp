@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFont>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -31,6 +32,8 @@ private slots:
     void swipedPageShowsTheOneBeneath();
     void noWindowSizeDrawsAWarning_data();
     void noWindowSizeDrawsAWarning();
+    void narrowWindowsOverlapNothing_data();
+    void narrowWindowsOverlapNothing();
 
 private:
     // Empty when the item is laid out soundly, else what is wrong.
@@ -432,6 +435,43 @@ void tst_Screens::noWindowSizeDrawsAWarning()
     QVERIFY(m_road->waitUntilSettled());
     QVERIFY(m_road->cover());
     coverFault(QString());
+}
+
+// Narrower than any phone, as a desktop window may be: from 200 px up to
+// the narrowest phone above, every page lays out without a fault.
+void tst_Screens::narrowWindowsOverlapNothing_data()
+{
+    QTest::addColumn<int>("width");
+    for (int width = 200; width < 540; width += 20)
+        QTest::addRow("%d px", width) << width;
+}
+
+void tst_Screens::narrowWindowsOverlapNothing()
+{
+    QFETCH(int, width);
+    m_road.reset(new RoadDriver(MainPage));
+    m_road->setWindowSize(QSize(width, 960));
+    m_road->setPixelRatio(1.0);
+    QVERIFY(m_road->load());
+    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_road->find(QStringLiteral("noSoundHint"))->property("text").toString().isEmpty(),
+                             RoadDriver::PageTimeout);
+    // The column lays the longer hint out before the next frame.
+    const QPointer<QQuickItem> recording = m_road->currentPage();
+    QTRY_VERIFY2(recording && layoutFault(recording).isEmpty(),
+                 qPrintable(recording ? layoutFault(recording) : QStringLiteral("the page went")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    m_road->pressKey(Qt::Key_Escape);
+    QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    QQuickItem *results = pushResults(4);
+    QVERIFY(results);
+    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    QVERIFY(openFirstMatch());
+    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
 }
 
 QTEST_MAIN(tst_Screens)

@@ -110,7 +110,7 @@ void PulseServer::signal(int signal)
         ::kill(pid_t(m_process.processId()), signal);
 }
 
-bool PulseServer::start()
+bool PulseServer::start(Microphone microphone)
 {
     const QString socket = filePath(QStringLiteral("native"));
     if (!isOwn()) {
@@ -131,13 +131,16 @@ bool PulseServer::start()
     }
     // The pipe source comes first: once the socket exists, so does the pipe.
     // script/emulate writes the same script for the server it starts.
-    file.write(QStringLiteral(
-                   "load-module module-pipe-source source_name=mic file=%1 "
-                   "format=s16le rate=44100 channels=1\n"
-                   "load-module module-native-protocol-unix auth-anonymous=1 socket=%2\n"
-                   "set-default-source mic\n")
-                   .arg(filePath(QStringLiteral("mic")), socket)
-                   .toUtf8());
+    if (microphone == WithMicrophone)
+        file.write(QStringLiteral("load-module module-pipe-source source_name=mic file=%1 "
+                                  "format=s16le rate=44100 channels=1\n")
+                           .arg(filePath(QStringLiteral("mic")))
+                           .toUtf8());
+    file.write(QStringLiteral("load-module module-native-protocol-unix auth-anonymous=1 socket=%1\n")
+                       .arg(socket)
+                       .toUtf8());
+    if (microphone == WithMicrophone)
+        file.write("set-default-source mic\n");
     file.close();
     // A server that was killed leaves its socket and its microphone's pipe
     // behind: the new one makes its own socket, and only that one says it
@@ -244,6 +247,84 @@ int PulseServer::recordingClients() const
     return result.done && !result.failed ? result.count : -1;
 }
 
+namespace {
+
+void indexDone(pa_context *, uint32_t index, void *data)
+{
+    auto *flags = static_cast<bool **>(data);
+    *flags[0] = true;
+    *flags[1] = index != PA_INVALID_INDEX;
+}
+
+void successDone(pa_context *, int success, void *data)
+{
+    auto *flags = static_cast<bool **>(data);
+    *flags[0] = true;
+    *flags[1] = success != 0;
+}
+
+} // namespace
+
+bool PulseServer::request(const std::function<pa_operation *(pa_context *, bool *, bool *)> &send) const
+{
+    pa_mainloop *loop = pa_mainloop_new();
+    pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "tests");
+    const QByteArray server = address().toUtf8();
+    bool done = false;
+    bool ok = false;
+    pa_operation *operation = nullptr;
+    if (pa_context_connect(context, server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0) {
+        const QDeadlineTimer deadline(10000);
+        while (!done && !deadline.hasExpired()) {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (!PA_CONTEXT_IS_GOOD(state))
+                break;
+            if (state == PA_CONTEXT_READY && !operation && !(operation = send(context, &done, &ok)))
+                break;
+            if (pa_mainloop_prepare(loop, 50000) < 0 || pa_mainloop_poll(loop) < 0
+                || pa_mainloop_dispatch(loop) < 0)
+                break;
+        }
+    }
+    if (operation) {
+        if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+            pa_operation_cancel(operation);
+        pa_operation_unref(operation);
+    }
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    pa_mainloop_free(loop);
+    return done && ok;
+}
+
+bool PulseServer::addMicrophone(const QString &name, const QString &format, int rate, int channels)
+{
+    QFile::remove(filePath(name));
+    const QByteArray arguments = QStringLiteral("source_name=%1 file=%2 format=%3 rate=%4 channels=%5")
+                                         .arg(name, filePath(name), format)
+                                         .arg(rate)
+                                         .arg(channels)
+                                         .toUtf8();
+    bool *flags[2];
+    const bool loaded = request([&](pa_context *context, bool *done, bool *ok) {
+        flags[0] = done;
+        flags[1] = ok;
+        return pa_context_load_module(context, "module-pipe-source", arguments.constData(), indexDone, flags);
+    });
+    return loaded && setDefaultMicrophone(name);
+}
+
+bool PulseServer::setDefaultMicrophone(const QString &name)
+{
+    const QByteArray source = name.toUtf8();
+    bool *flags[2];
+    return request([&](pa_context *context, bool *done, bool *ok) {
+        flags[0] = done;
+        flags[1] = ok;
+        return pa_context_set_default_source(context, source.constData(), successDone, flags);
+    });
+}
+
 void PulseServer::feed(const QByteArray &bytes)
 {
     stopFeeding();
@@ -262,12 +343,17 @@ void PulseServer::feed(const QByteArray &bytes)
 
 void PulseServer::play(const QByteArray &loop)
 {
+    play(loop, QStringLiteral("mic"), BytesPerSecond);
+}
+
+void PulseServer::play(const QByteArray &loop, const QString &microphone, int bytesPerSecond)
+{
     stopFeeding();
     m_stopFeeding = false;
     std::signal(SIGPIPE, SIG_IGN);
-    const QByteArray path = QFile::encodeName(filePath(QStringLiteral("mic")));
+    const QByteArray path = QFile::encodeName(filePath(microphone));
     m_playing = true;
-    m_feeder = std::thread([this, path, loop] {
+    m_feeder = std::thread([this, path, loop, bytesPerSecond] {
         if (loop.isEmpty())
             return;
         const int fd = openMicrophone(path);
@@ -275,13 +361,13 @@ void PulseServer::play(const QByteArray &loop)
             return;
         // The pipe source passes on whatever it reads at once, so the pace
         // is ours: 10 ms at a time, never more than 20 ms ahead of the clock.
-        const int chunk = BytesPerSecond / 100;
+        const int chunk = bytesPerSecond / 100;
         const auto start = std::chrono::steady_clock::now();
         qint64 written = 0;
         while (!m_stopFeeding) {
             const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
                     std::chrono::steady_clock::now() - start).count();
-            const qint64 due = elapsed * BytesPerSecond / 1000000 + 2 * chunk;
+            const qint64 due = elapsed * bytesPerSecond / 1000000 + 2 * chunk;
             if (written >= due) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 continue;

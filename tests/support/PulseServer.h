@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <functional>
 #include <thread>
+
+struct pa_context;
+struct pa_operation;
 
 // A private sound server for tests: its only source is a virtual microphone
 // that plays whatever feed() writes into its pipe (signed 16-bit little-endian,
@@ -23,8 +27,10 @@ public:
     ~PulseServer();
 
     // Starts the server (or finds the one already running) and waits for its
-    // socket; on failure errorString() says why.
-    bool start();
+    // socket; on failure errorString() says why. Without the microphone, the
+    // server has no source at all.
+    enum Microphone { WithMicrophone, WithoutMicrophone };
+    bool start(Microphone microphone = WithMicrophone);
     QString errorString() const;
 
     // False when the server is one that runs for this test (see above), which
@@ -45,6 +51,13 @@ public:
     // that cannot be asked.
     int recordingClients() const;
 
+    // Loads one more pipe source, `name`, whose pipe lies beside the first
+    // one's, in that format (a module-pipe-source format name such as u8,
+    // s16le, float32le), and makes it the default source. Over the server's
+    // own protocol, so that it starts no process.
+    bool addMicrophone(const QString &name, const QString &format, int rate, int channels);
+    bool setDefaultMicrophone(const QString &name);
+
     // Writes the bytes into the microphone's pipe on a background thread.
     void feed(const QByteArray &bytes);
 
@@ -52,6 +65,8 @@ public:
     // rate, until the server stops: a live source, not a burst. No bytes:
     // the microphone hears silence.
     void play(const QByteArray &loop);
+    // The same into another microphone's pipe, at its byte rate.
+    void play(const QByteArray &loop, const QString &microphone, int bytesPerSecond);
 
     // A steady, tool-like buzz (a sawtooth with an upper harmonic and some
     // noise) in the microphone's format, seamless when looped.
@@ -61,6 +76,8 @@ public:
 
 private:
     void stopFeeding();
+    // Runs one request over the server's protocol, within a few seconds.
+    bool request(const std::function<pa_operation *(pa_context *, bool *done, bool *ok)> &send) const;
     QString filePath(const QString &name) const;
 
     QTemporaryDir m_dir;
