@@ -11,6 +11,7 @@
 #include "PulseServer.h"
 #include "QmlTypes.h"
 #include "RoadDriver.h"
+#include "Qt56Compat.h"
 
 // What the recording page says in its first seconds, for microphones of
 // other formats than the private server's first one: one that delivers no
