@@ -71,8 +71,8 @@ inline QString qEnvironmentVariable(const char *name, const QString &defaultValu
     return qEnvironmentVariableIsSet(name) ? QString::fromLocal8Bit(qgetenv(name)) : defaultValue;
 }
 
-// The same engine and seeding as Qt's generator, so a seed gives the same
-// numbers on every Qt.
+// The engine and seeding of Qt's generator; a seed replays on the Qt it
+// was drawn on.
 class QRandomGenerator
 {
 public:
