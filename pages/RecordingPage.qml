@@ -19,6 +19,10 @@ RoadPage {
     property bool receiving: true
     readonly property bool microphoneMissing: ticks > 0 && !receiving
     property bool heardBytes: false
+    // Measured once a second by the recording itself, on the newest sound.
+    property bool quiet: false
+    property bool heardSound: false
+
     onIsCurrentChanged: tell()
     onSecondsLeftChanged: tell()
     onMicrophoneMissingChanged: tell()
@@ -26,9 +30,6 @@ RoadPage {
         if (isCurrent)
             identification.showListening(secondsLeft, microphoneMissing)
     }
-    // Measured once a second by the recording itself, on the newest sound.
-    property bool quiet: false
-    property bool heardSound: false
 
     Loader {
         id: recorder

@@ -8,7 +8,6 @@ QtObject {
     // Qt 5.6 takes no default list property of a QML object; an alias it takes.
     default property alias _defaultActions: list.actions
     property bool enabled: true
-    property bool iconBackground: false
     readonly property bool _silicaCoverActionList: true
 
     function trigger(id) {

@@ -4,9 +4,7 @@ import Sailfish.Silica 1.0
 Label {
     property bool down
 
-    signal earlyClick()
     signal clicked()
-    signal delayedClick()
 
     // Not the implicit width without a parent: for an elided text Qt 5.6
     // takes that for a binding loop.

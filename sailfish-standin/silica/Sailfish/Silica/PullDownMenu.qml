@@ -12,7 +12,6 @@ Item {
     property real bottomMargin: 0
     property Flickable _flickable
     property Item _highlighted
-    property Item _clickedItem
     default property alias _items: column.data
 
     width: _flickable ? _flickable.width : 0
@@ -53,8 +52,6 @@ Item {
         if (!item)
             return
         item.down = false
-        _clickedItem = item
-        item.earlyClick()
         item.clicked()
     }
 
@@ -65,24 +62,16 @@ Item {
         if (_connected) {
             _connected.contentYChanged.disconnect(_updateHighlight)
             _connected.draggingChanged.disconnect(_draggingChanged)
-            _connected.movementEnded.disconnect(_movementEnded)
         }
         _connected = _flickable
         if (_connected) {
             _connected.contentYChanged.connect(_updateHighlight)
             _connected.draggingChanged.connect(_draggingChanged)
-            _connected.movementEnded.connect(_movementEnded)
         }
     }
     function _draggingChanged() {
         if (!_flickable.dragging)
             _release()
-    }
-    function _movementEnded() {
-        var item = _clickedItem
-        _clickedItem = null
-        if (item)
-            item.delayedClick()
     }
 
     Rectangle {
