@@ -1,5 +1,6 @@
 #include "RecordingPageViewModel.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include "SoundServerProbe.h"
@@ -58,6 +59,10 @@ RecordingPageViewModel::~RecordingPageViewModel()
     // The sound plugin runs the event loop while the input goes; a parent
     // whose deferred deletion comes up in there must not delete this again.
     setParent(nullptr);
+    // Nor may this one's own: a Loader that let go of it deletes it later,
+    // and the window may delete it first. QObject drops what was posted to
+    // it only after the members have gone.
+    QCoreApplication::removePostedEvents(this);
     // Nor may a tick that came due meanwhile run on a half-gone recording.
     killTimer(m_tickTimer);
     qDebug("Stopping recording");

@@ -1,5 +1,7 @@
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "MatchingPageViewModel.h"
@@ -29,12 +31,15 @@ private slots:
     void leaveRecordingAroundCompletion();
     void leaveAnalysisAroundCompletion_data();
     void leaveAnalysisAroundCompletion();
+    void closeWindowDuringRecording_data();
+    void closeWindowDuringRecording();
 
 public slots:
     // Not a test: marks when the analysis page becomes the current one.
     void noteCurrentPage();
 
 private:
+    void leadBackToStart();
     // Leaves the current page as the user would; true when the stack was
     // sliding at that moment, which swallows taps and swipes. Within a
     // signal handler the tap or key is delivered before the handler returns.
@@ -77,6 +82,15 @@ void tst_PageRaces::init()
 
 void tst_PageRaces::cleanup()
 {
+    // A case that closed the window has no stack left to lead back.
+    if (m_road)
+        leadBackToStart();
+    const QStringList warnings = m_log->takePageWarnings();
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void tst_PageRaces::leadBackToStart()
+{
     QVERIFY(m_road->waitUntilSettled());
     if (m_road->currentPageName() != QLatin1String("startPage")) {
         // Only a tap or swipe that came while the pages slid may have been
@@ -95,8 +109,6 @@ void tst_PageRaces::cleanup()
     QCOMPARE(m_road->currentPageName(), QStringLiteral("startPage"));
     QCOMPARE(m_road->depth(), 1);
     m_road.reset();
-    const QStringList warnings = m_log->takePageWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 bool tst_PageRaces::leave(Leave how, bool withinHandler)
@@ -233,6 +245,38 @@ void tst_PageRaces::leaveAnalysisAroundCompletion()
         QTRY_VERIFY_WITH_TIMEOUT(m_sinceAnalysisStart.elapsed() >= at, 6000);
         leave(how);
     }
+}
+
+// The window goes (the application ends) while a recording runs, or right
+// after it completed, when its page has let go of it and it is to be deleted
+// later: the window's items delete it first.
+void tst_PageRaces::closeWindowDuringRecording_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("after tick 1") << 1;
+    QTest::newRow("right after completion") << 3;
+}
+
+void tst_PageRaces::closeWindowDuringRecording()
+{
+    QFETCH(int, ticks);
+
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    QPointer<QQuickItem> page = m_road->currentPage();
+    QPointer<RecordingPageViewModel> recording = page->findChild<RecordingPageViewModel *>();
+    QVERIFY(recording);
+    QSignalSpy ticked(recording.data(), &RecordingPageViewModel::progressChanged);
+    while (ticked.count() < ticks)
+        QVERIFY(ticked.wait(RoadDriver::PageTimeout));
+    QVERIFY(recording && page);
+    // Let go of by its page, not yet deleted.
+    if (ticks == 3)
+        QVERIFY(!page->property("recording").value<QObject *>());
+
+    m_road.reset();
+    QVERIFY(recording.isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.recordingClients(), 0, RoadDriver::PageTimeout);
 }
 
 void tst_PageRaces::noteCurrentPage()
