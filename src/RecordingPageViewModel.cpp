@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include "SoundServerProbe.h"
 #include "SoundServerReconnect.h"
@@ -14,13 +16,21 @@ namespace {
 // again if there was no server then.
 QAudioDeviceInfo reachableInput(bool *serverHung)
 {
+    QElapsedTimer clock;
+    clock.start();
     const SoundServerProbe probe;
     *serverHung = probe.timedOut();
     if (probe.microphones().isEmpty())
         return QAudioDeviceInfo();
     // Qt names the devices it knew when its connection was last up.
     SoundServerReconnect::instance()->reconnectIfLost();
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
+    // Its own thread hears of a microphone the server has just been given
+    // a moment after the server answered; the same deadline bounds the wait.
+    QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
+    while (!probe.hasMicrophone(device.deviceName()) && clock.elapsed() < SoundServerProbe::DeadlineMs) {
+        QThread::msleep(10);
+        device = QAudioDeviceInfo::defaultInputDevice();
+    }
     return probe.hasMicrophone(device.deviceName()) ? device : QAudioDeviceInfo();
 }
 
