@@ -32,6 +32,8 @@ private slots:
     void hangingServer();
 
 private:
+    void verifyNextRecordingHears();
+
     PulseServer m_server;
 };
 
@@ -104,12 +106,7 @@ void tst_SoundServerReturn::recordsAgainAfterServerReturns()
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
     m_server.play(PulseServer::toolBuzz(500));
 
-    RecordingPageViewModel second;
-    QTRY_VERIFY_WITH_TIMEOUT(hears(second), 15000);
-    QCOMPARE(m_server.recordingClients(), 1);
-    // One connection: a second one would be a leak, and a second thread
-    // working on the same engine.
-    QCOMPARE(SoundServerReconnect::soundClientThreads(), 1);
+    verifyNextRecordingHears();
 }
 
 // The server comes back without any source. Qt's plugin would wait for good
@@ -147,10 +144,7 @@ void tst_SoundServerReturn::backWithoutMicrophoneThenWithIt()
 
     QVERIFY(m_server.addMicrophone(QStringLiteral("mic"), QStringLiteral("s16le"), 44100, 1));
     m_server.play(PulseServer::toolBuzz(500));
-    RecordingPageViewModel with;
-    QTRY_VERIFY_WITH_TIMEOUT(hears(with), 15000);
-    QCOMPARE(m_server.recordingClients(), 1);
-    QCOMPARE(SoundServerReconnect::soundClientThreads(), 1);
+    verifyNextRecordingHears();
 }
 
 // The server stops answering (SIGSTOP) and carries on later: shorter than
@@ -198,9 +192,17 @@ void tst_SoundServerReturn::hangingServer()
 
     // Played from now on: the pipe took nothing while the server stood.
     m_server.play(PulseServer::toolBuzz(500));
-    RecordingPageViewModel after;
-    QTRY_VERIFY_WITH_TIMEOUT(hears(after), 15000);
+    verifyNextRecordingHears();
+}
+
+// A new recording hears the microphone over one connection: a second one
+// would be a leak, and a second thread working on the same engine.
+void tst_SoundServerReturn::verifyNextRecordingHears()
+{
+    RecordingPageViewModel recording;
+    QTRY_VERIFY_WITH_TIMEOUT(hears(recording), 15000);
     QCOMPARE(m_server.recordingClients(), 1);
+    QCOMPARE(SoundServerReconnect::soundClientThreads(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_SoundServerReturn)
