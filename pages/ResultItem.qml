@@ -3,17 +3,19 @@ import Sailfish.Silica 1.0
 import Vellorin 1.0
 import "Catalogue.js" as Catalogue
 
-// One match in the list: the tool's photo with its type icon, its name, what
-// it is, the material, the match, its description and the matched stretch
-// of the sound.
+// One match in the list: the tool's photo with its type icon, its name and
+// the match, what it is, the material, and the matched stretch of the sound.
 ListItem {
     id: item
     property var match
     property var recorded
 
-    // Too narrow for the texts beside the photo: they go below it.
-    readonly property bool stacked: width - 2 * Theme.horizontalPageMargin - Theme.paddingLarge
-                                    - photo.width < photo.width
+    // The room beside the photo, and what it must hold without breaking a
+    // word: where it is narrower, the texts go below the photo. The widths
+    // are the texts' own, so a larger font stacks the row sooner.
+    readonly property real besidePhoto: width - 2 * Theme.horizontalPageMargin - Theme.paddingLarge - photo.width
+    readonly property bool stacked: besidePhoto < Math.max(photo.width, nameLabel.widestWord,
+                                                           kind.widestWord, material.widestWord)
     contentHeight: (stacked ? photo.height + Theme.paddingMedium + texts.height
                             : Math.max(photo.height, texts.height)) + 2 * Theme.paddingMedium
     Accessible.name: Catalogue.name(match)
@@ -34,45 +36,46 @@ ListItem {
         spacing: Theme.paddingSmall
 
         Item {
-            // No room for the name beside the match: the match goes below it.
-            readonly property bool matchBelow: width - matchLabel.width - Theme.paddingMedium < matchLabel.width
+            // The match follows the name on its line, however wide the row;
+            // without room beside the name's widest word it goes below.
+            readonly property real gap: Theme.paddingMedium
+            readonly property bool matchBelow: width - matchLabel.width - gap < nameLabel.widestWord
             width: parent.width
             height: matchBelow ? nameLabel.height + matchLabel.height
                                : Math.max(nameLabel.height, matchLabel.height)
 
-            Label {
+            WrappingLabel {
                 id: nameLabel
                 objectName: "toolName"
                 width: parent.matchBelow ? parent.width
-                                         : Math.max(0, parent.width - matchLabel.width - Theme.paddingMedium)
+                                         : Math.min(lineWidth, parent.width - matchLabel.width - parent.gap)
                 text: Catalogue.name(item.match)
                 color: item.highlighted ? Theme.highlightColor : Theme.primaryColor
-                wrapMode: Text.Wrap
             }
             Label {
                 id: matchLabel
-                x: parent.matchBelow ? 0 : parent.width - width
+                objectName: "toolMatch"
+                x: parent.matchBelow ? 0 : nameLabel.width + parent.gap
                 y: parent.matchBelow ? nameLabel.height : 0
                 //: How well the sound matches, in percent
                 text: qsTr("%1 %").arg(item.match.match)
-                color: item.highlighted ? Theme.highlightColor : Theme.primaryColor
-                font.pixelSize: Theme.fontSizeLarge
+                color: Theme.highlightColor
             }
         }
-        Label {
+        WrappingLabel {
+            id: kind
             width: parent.width
             text: Catalogue.words([item.match.type, item.match.power, item.match.color], " · ")
             color: item.highlighted ? Theme.secondaryHighlightColor : Theme.secondaryColor
             font.pixelSize: Theme.fontSizeSmall
-            wrapMode: Text.Wrap
         }
-        Label {
+        WrappingLabel {
+            id: material
             width: parent.width
             //: %1 is the material that the tool works on
             text: qsTr("på %1").arg(Catalogue.word(item.match.material))
             color: item.highlighted ? Theme.secondaryHighlightColor : Theme.secondaryColor
             font.pixelSize: Theme.fontSizeSmall
-            wrapMode: Text.Wrap
         }
         AudioDataVisualizer {
             objectName: "rowGraph"

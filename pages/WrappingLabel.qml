@@ -1,0 +1,32 @@
+import QtQuick 2.6
+import Sailfish.Silica 1.0
+
+// A label whose lines break between words only. Where one of its words is
+// wider than the whole line (a long word in a very narrow window), the text
+// keeps to one line that fades out instead of breaking inside that word.
+Label {
+    id: label
+    // The widest of the text's words in the label's font.
+    readonly property real widestWord: words.implicitWidth
+    // The whole text on one line, rounded up: a label given this width
+    // holds it on one line.
+    readonly property real lineWidth: Math.ceil(line.implicitWidth) + 1
+
+    wrapMode: widestWord > width ? Text.NoWrap : Text.WordWrap
+    truncationMode: wrapMode === Text.NoWrap ? TruncationMode.Fade : TruncationMode.None
+
+    Text {
+        id: words
+        visible: false
+        font: label.font
+        textFormat: Text.PlainText
+        text: label.text.split(/\s+/).join("\n")
+    }
+    Text {
+        id: line
+        visible: false
+        font: label.font
+        textFormat: Text.PlainText
+        text: label.text
+    }
+}
