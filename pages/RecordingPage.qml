@@ -6,7 +6,7 @@ import Vellorin 1.0
 // once. A recording that heard nothing is not analysed: matches drawn from
 // silence would be a failure shown as a result.
 RoadPage {
-    id: page
+    id: recordingPage
     objectName: "recordingPage"
     readonly property QtObject recording: recorder.item
     // The recording is long enough on its third second.
@@ -33,94 +33,124 @@ RoadPage {
 
     Loader {
         id: recorder
-        active: page.isCurrent
+        active: recordingPage.isCurrent
         sourceComponent: Component {
             RecordingPageViewModel {
                 id: recording
                 objectName: "recording"
                 onDataChanged: {
-                    if (!page.bytesArrived)
-                        page.bytesArrived = true
+                    if (!recordingPage.bytesArrived)
+                        recordingPage.bytesArrived = true
                 }
                 onProgressChanged: {
-                    page.ticks += 1
-                    page.receiving = recording.receiving
+                    recordingPage.ticks += 1
+                    recordingPage.receiving = recording.receiving
                     if (recording.receiving)
-                        page.heardBytes = true
-                    page.quiet = recording.silent
+                        recordingPage.heardBytes = true
+                    recordingPage.quiet = recording.silent
                     if (!recording.silent)
-                        page.heardSound = true
+                        recordingPage.heardSound = true
                 }
                 // Repeats every second once the recording is long enough, so
                 // a move the stack refused now is tried again on the next.
                 onRecordingCompleted: {
-                    if (page.heardSound)
-                        page.moveOn(Qt.resolvedUrl("MatchingPage.qml"), { "recorded": recording.data })
+                    if (recordingPage.heardSound)
+                        recordingPage.moveOn(Qt.resolvedUrl("MatchingPage.qml"), { "recorded": recording.data })
                     else
-                        page.moveOn(Qt.resolvedUrl("ResultPage.qml"),
-                                    { "heardNothing": true, "microphoneMissing": !page.heardBytes })
+                        recordingPage.moveOn(Qt.resolvedUrl("ResultPage.qml"),
+                                    { "heardNothing": true, "microphoneMissing": !recordingPage.heardBytes })
                 }
             }
         }
     }
 
-    PageHeader {
-        id: header
-        title: qsTr("Lyssnar")
-        description: qsTr("Håll telefonen stilla")
-    }
+    SilicaFlickable {
+        anchors.fill: parent
+        contentHeight: height
 
-    Column {
-        id: content
-        width: parent.width
-        y: Math.max(header.height, (parent.height - height) / 2)
-        spacing: Theme.paddingLarge
-
-        AudioDataVisualizer {
-            id: graph
-            objectName: "liveGraph"
-            x: Theme.horizontalPageMargin
-            width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
-            // As high as the room below the header allows, at most a third of a phone's screen.
-            height: Math.max(0, Math.min(3 * Theme.itemSizeHuge,
-                                         page.height - header.height - progress.height
-                                         - hint.height - 3 * Theme.paddingLarge))
-            color: Theme.primaryColor
-            highlightColor: Theme.highlightColor
-            // Repainted 20 times a second: into a framebuffer object there is
-            // no image of the whole graph to upload each time (3.8 MB on a
-            // 1080 px phone), and it cost Qt 5.6 less CPU at every size.
-            renderTarget: AudioDataVisualizer.FramebufferObject
-            Accessible.role: Accessible.Graphic
-            Accessible.name: qsTr("Ljudet som hörs")
+        // Once the microphone is known to be missing, the countdown stops and
+        // the page offers to try again.
+        PullDownMenu {
+            visible: recordingPage.microphoneMissing
+            MenuItem {
+                objectName: "retryItem"
+                text: qsTr("Lyssna igen")
+                onClicked: recordingPage.moveOn(Qt.resolvedUrl("RecordingPage.qml"))
+            }
         }
 
-        ProgressBar {
-            id: progress
-            objectName: "timeLeft"
+        PageHeader {
+            id: header
+            title: recordingPage.microphoneMissing ? qsTr("Ingen mikrofon") : qsTr("Lyssnar")
+            description: recordingPage.microphoneMissing ? "" : qsTr("Håll telefonen stilla")
+        }
+
+        Column {
+            id: content
             width: parent.width
-            minimumValue: 0
-            maximumValue: 3
-            value: 3 - page.secondsLeft
-            //: %n is the number of seconds the recording still needs
-            label: qsTr("%n s kvar", "", page.secondsLeft)
-            Behavior on value { NumberAnimation { duration: 1000 } }
-        }
+            y: Math.max(header.height, (parent.height - height) / 2)
+            spacing: Theme.paddingLarge
 
-        Label {
-            id: hint
-            objectName: "noSoundHint"
-            x: Theme.horizontalPageMargin
-            width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
-            opacity: text.length > 0 ? 1 : 0
-            text: page.ticks < 1 ? ""
-                  : page.microphoneMissing ? qsTr("Mikrofonen är inte tillgänglig")
-                  : page.quiet ? qsTr("Hör inget – är mikrofonen på?")
-                  : ""
-            color: Theme.highlightColor
-            font.pixelSize: Theme.fontSizeMedium
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            AudioDataVisualizer {
+                id: graph
+                objectName: "liveGraph"
+                x: Theme.horizontalPageMargin
+                width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
+                // As high as the room below the header allows, at most a third of a phone's screen.
+                height: Math.max(0, Math.min(3 * Theme.itemSizeHuge,
+                                             recordingPage.height - header.height - progress.height
+                                             - hints.height - 3 * Theme.paddingLarge))
+                color: Theme.primaryColor
+                highlightColor: Theme.highlightColor
+                // Repainted 20 times a second: into a framebuffer object there is
+                // no image of the whole graph to upload each time (3.8 MB on a
+                // 1080 px phone), and it cost Qt 5.6 less CPU at every size.
+                renderTarget: AudioDataVisualizer.FramebufferObject
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Ljudet som hörs")
+            }
+
+            // The bar moves with its label, a second at a time.
+            ProgressBar {
+                id: progress
+                objectName: "timeLeft"
+                width: parent.width
+                opacity: recordingPage.microphoneMissing ? 0 : 1
+                minimumValue: 0
+                maximumValue: 3
+                value: 3 - recordingPage.secondsLeft
+                //: %n is the number of seconds the recording still needs
+                label: qsTr("%n s kvar", "", recordingPage.secondsLeft)
+            }
+
+            Column {
+                id: hints
+                x: Theme.horizontalPageMargin
+                width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
+                spacing: Theme.paddingSmall
+
+                WrappingLabel {
+                    id: hint
+                    objectName: "noSoundHint"
+                    width: parent.width
+                    opacity: text.length > 0 ? 1 : 0
+                    text: recordingPage.ticks < 1 ? ""
+                          : recordingPage.microphoneMissing ? qsTr("Mikrofonen är inte tillgänglig")
+                          : recordingPage.quiet ? qsTr("Hör inget – är mikrofonen på?")
+                          : ""
+                    color: Theme.highlightColor
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                WrappingLabel {
+                    objectName: "retryHint"
+                    width: parent.width
+                    visible: recordingPage.microphoneMissing
+                    text: qsTr("Kontrollera mikrofonen och dra ned för att lyssna igen")
+                    color: Theme.secondaryHighlightColor
+                    font.pixelSize: Theme.fontSizeSmall
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
         }
     }
 
@@ -134,10 +164,10 @@ RoadPage {
         interval: 50
         repeat: true
         // Nothing shows the graph while the application is in the background.
-        running: page.bytesArrived && page.recording !== null && appWindow.applicationActive
+        running: recordingPage.bytesArrived && recordingPage.recording !== null && appWindow.applicationActive
         onTriggered: {
             gc()
-            graph.data = page.recording.data
+            graph.data = recordingPage.recording.data
         }
     }
 }

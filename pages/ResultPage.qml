@@ -6,7 +6,7 @@ import "Catalogue.js" as Catalogue
 // The matches, best first; a tap opens one. A recording that heard nothing
 // draws no matches at all.
 RoadPage {
-    id: page
+    id: resultPage
     objectName: "resultPage"
     property var recorded
     property bool heardNothing: false
@@ -26,11 +26,11 @@ RoadPage {
 
     Loader {
         id: drawing
-        active: !page.heardNothing
+        active: !resultPage.heardNothing
         sourceComponent: Component {
             ResultPageViewModel {
                 objectName: "resultModel"
-                data: page.recorded
+                data: resultPage.recorded
             }
         }
     }
@@ -39,37 +39,41 @@ RoadPage {
         id: list
         objectName: "resultList"
         anchors.fill: parent
-        model: page.result ? page.result.results : []
+        model: resultPage.result ? resultPage.result.results : []
 
+        // Titled for what went wrong when nothing was heard. The header
+        // outlives the page by a moment when the page goes.
         header: PageHeader {
-            title: qsTr("Resultat")
-            // The header outlives the page by a moment when the page goes.
-            description: page && !page.isEmpty ? qsTr("Bästa träffen först") : ""
+            title: !resultPage ? ""
+                   : resultPage.microphoneMissing ? qsTr("Ingen mikrofon")
+                   : resultPage.heardNothing ? qsTr("Inget ljud")
+                   : qsTr("Resultat")
+            description: resultPage && !resultPage.isEmpty ? qsTr("Bästa träffen först") : ""
         }
 
         PullDownMenu {
             MenuItem {
                 objectName: "againItem"
                 text: qsTr("Lyssna igen")
-                onClicked: page.moveOn(Qt.resolvedUrl("RecordingPage.qml"))
+                onClicked: resultPage.moveOn(Qt.resolvedUrl("RecordingPage.qml"))
             }
         }
 
         delegate: ResultItem {
             match: Catalogue.summary(modelData)
-            recorded: page.recorded
+            recorded: resultPage.recorded
             onClicked: pageStack.push(Qt.resolvedUrl("DetailPage.qml"),
-                                      { "match": match, "recorded": page.recorded })
+                                      { "match": match, "recorded": resultPage.recorded })
         }
 
         ViewPlaceholder {
             objectName: "emptyNote"
-            enabled: page.isEmpty
-            text: page.microphoneMissing ? qsTr("Mikrofonen är inte tillgänglig")
-                  : page.heardNothing ? qsTr("Inget ljud hördes") : qsTr("Inget verktyg känns igen")
+            enabled: resultPage.isEmpty
+            text: resultPage.microphoneMissing ? qsTr("Mikrofonen är inte tillgänglig")
+                  : resultPage.heardNothing ? qsTr("Inget ljud hördes") : qsTr("Inget verktyg känns igen")
             // Closer to the sound helps only a microphone that works.
-            hintText: page.microphoneMissing ? qsTr("Kontrollera mikrofonen och dra ned för att lyssna igen")
-                                             : qsTr("Gå närmare ljudet och dra ned för att lyssna igen")
+            hintText: resultPage.microphoneMissing ? qsTr("Kontrollera mikrofonen och dra ned för att lyssna igen")
+                                                   : qsTr("Gå närmare ljudet och dra ned för att lyssna igen")
         }
 
         VerticalScrollDecorator {}

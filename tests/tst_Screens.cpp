@@ -294,7 +294,10 @@ void tst_Screens::everyTextFits()
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
     QTRY_VERIFY_WITH_TIMEOUT(!m_road->find(QStringLiteral("noSoundHint"))->property("text").toString().isEmpty(),
                              RoadDriver::PageTimeout);
-    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    // The column lays the hints out before the next frame.
+    const QPointer<QQuickItem> recording = m_road->currentPage();
+    QTRY_VERIFY2(recording && layoutFault(recording).isEmpty(),
+                 qPrintable(recording ? layoutFault(recording) : QStringLiteral("the page went")));
     screenshot(language + QStringLiteral("recording"));
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-listening"))).isEmpty(), qPrintable(fault));
 
