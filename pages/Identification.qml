@@ -22,6 +22,8 @@ QtObject {
 
     // A new identification, from wherever the user is.
     signal listenRequested()
+    // The recording is not wanted: back to the start.
+    signal cancelRequested()
 
     function showReady() {
         show(ready, 0, false, false, null)

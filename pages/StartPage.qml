@@ -2,7 +2,7 @@ import QtQuick 2.6
 import Sailfish.Silica 1.0
 
 RoadPage {
-    id: page
+    id: startPage
     objectName: "startPage"
     backNavigation: false
 
@@ -12,7 +12,17 @@ RoadPage {
     }
     // The cover asks from wherever the user is, mid-transition too, with
     // the window out of sight.
-    Component.onCompleted: identification.listenRequested.connect(function() { page.listen(true) })
+    Component.onCompleted: {
+        identification.listenRequested.connect(function() { startPage.listen(true) })
+        identification.cancelRequested.connect(startPage.cancel)
+    }
+
+    // Everything above this page goes at once, its recording with it.
+    function cancel() {
+        pageStack.completeAnimation()
+        if (pageStack.currentPage !== startPage)
+            pageStack.pop(startPage, PageStackAction.Immediate)
+    }
 
     // A new identification: everything above this page goes, at once when
     // asked to.
@@ -22,49 +32,66 @@ RoadPage {
         // recording above all) goes before the next one begins.
         gc()
         var recording = Qt.resolvedUrl("RecordingPage.qml")
-        if (pageStack.currentPage === page)
+        if (pageStack.currentPage === startPage)
             pageStack.push(recording, {}, immediately ? PageStackAction.Immediate : PageStackAction.Animated)
         else
-            pageStack.replaceAbove(page, recording, {}, PageStackAction.Immediate)
+            pageStack.replaceAbove(startPage, recording, {}, PageStackAction.Immediate)
     }
 
-    PageHeader {
-        id: header
-        title: "Sonvik"
-        description: qsTr("Vilket verktyg låter så?")
-    }
+    SilicaFlickable {
+        anchors.fill: parent
+        // Scrolls where a low window (a phone in landscape with large text)
+        // has no room for it all.
+        contentHeight: Math.max(height, content.y + content.height + Theme.paddingLarge)
 
-    Column {
-        x: Theme.horizontalPageMargin
-        width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
-        // Centred, but never under the header in a low window.
-        y: Math.max(header.height, (parent.height - height) / 2)
-        spacing: Theme.paddingLarge
-
-        IconButton {
-            objectName: "listenButton"
-            x: (parent.width - width) / 2
-            width: Theme.itemSizeHuge
-            height: width
-            // The theme's large microphone at its own size: stretched, an
-            // icon blurs.
-            icon.source: "image://theme/icon-l-mic"
-            icon.width: Theme.iconSizeLarge
-            icon.height: Theme.iconSizeLarge
-            Accessible.name: qsTr("Lyssna")
-            onClicked: {
-                if (page.status === PageStatus.Active && !pageStack.busy)
-                    page.listen(false)
+        PullDownMenu {
+            MenuItem {
+                objectName: "aboutItem"
+                text: qsTr("Om Sonvik")
+                onClicked: pageStack.push(Qt.resolvedUrl("AboutPage.qml"))
             }
         }
 
-        Label {
-            width: parent.width
-            text: qsTr("Håll telefonen nära verktyget och tryck för att lyssna.")
-            color: Theme.secondaryHighlightColor
-            font.pixelSize: Theme.fontSizeSmall
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+        PageHeader {
+            id: header
+            title: "Sonvik"
+            description: qsTr("Vilket verktyg låter så?")
         }
+
+        Column {
+            id: content
+            x: Theme.horizontalPageMargin
+            width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
+            // Centred, but never under the header in a low window.
+            y: Math.max(header.height, (startPage.height - height) / 2)
+            spacing: Theme.paddingLarge
+
+            IconButton {
+                objectName: "listenButton"
+                x: (parent.width - width) / 2
+                width: Theme.itemSizeHuge
+                height: width
+                // The theme's large microphone at its own size: stretched, an
+                // icon blurs.
+                icon.source: "image://theme/icon-l-mic"
+                icon.width: Theme.iconSizeLarge
+                icon.height: Theme.iconSizeLarge
+                Accessible.name: qsTr("Lyssna")
+                onClicked: {
+                    if (startPage.status === PageStatus.Active && !pageStack.busy)
+                        startPage.listen(false)
+                }
+            }
+
+            WrappingLabel {
+                width: parent.width
+                text: qsTr("Håll telefonen nära verktyget och tryck för att lyssna.")
+                color: Theme.secondaryHighlightColor
+                font.pixelSize: Theme.fontSizeSmall
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+
+        VerticalScrollDecorator {}
     }
 }

@@ -148,7 +148,9 @@ void tst_Pages::listenAnalyseAndShowMatches()
                 parts << value;
         }
         const QString name = parts.isEmpty() ? tool->property("type").toString() : parts.join(QLatin1Char(' '));
-        QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")),
+        // The tool outranks its percentage on the cover.
+        QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), name);
+        QCOMPARE(m_road->coverText(QStringLiteral("coverDetail")),
                  QStringLiteral("%1 %").arg(rows.first()->property("match").toInt()));
         QQuickItem *firstName = RoadDriver::findItem(list, QStringLiteral("toolName"));
         QVERIFY(firstName);
@@ -263,7 +265,7 @@ void tst_Pages::coverActionStartsAnew_data()
 }
 
 // From wherever the user is, the cover's action leaves it all and listens
-// anew; a page that showed a match never reads the results' rows, tools and
+// anew, or, while listening, stops; a page that showed a match never reads the results' rows, tools and
 // materials once they are gone.
 void tst_Pages::coverActionStartsAnew()
 {
@@ -285,13 +287,18 @@ void tst_Pages::coverActionStartsAnew()
     QVERIFY(m_road->waitUntilSettled());
     QPointer<QQuickItem> left = m_road->currentPage();
 
+    // While listening, the action cancels: back to the start, the
+    // recording ended.
+    const bool cancels = from == QLatin1String("recordingPage");
     QVERIFY(m_road->triggerCoverAction());
-    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
-    QCOMPARE(m_road->depth(), 2);
+    QVERIFY(m_road->waitForPage(cancels ? QStringLiteral("startPage") : QStringLiteral("recordingPage")));
+    QCOMPARE(m_road->depth(), cancels ? 1 : 2);
     QCOMPARE(m_road->pageAt(0)->objectName(), QStringLiteral("startPage"));
     if (from != QLatin1String("startPage"))
         QTRY_VERIFY(left.isNull());
-    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Lyssnar"));
+    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), cancels ? QString() : QStringLiteral("Lyssnar"));
+    if (cancels)
+        QCOMPARE(m_road->coverText(QStringLiteral("coverDetail")), QStringLiteral("Redo att lyssna"));
 }
 
 void tst_Pages::keyReturnsToStart_data()

@@ -204,7 +204,7 @@ QString RoadDriver::coverText(const QString &objectName) const
 
 bool RoadDriver::triggerCoverAction()
 {
-    QObject *action = cover() ? cover()->findChild<QObject *>(QStringLiteral("coverListen")) : nullptr;
+    QObject *action = cover() ? cover()->findChild<QObject *>(QStringLiteral("coverAction")) : nullptr;
     return action && QMetaObject::invokeMethod(action, "triggered");
 }
 
