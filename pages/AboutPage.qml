@@ -1,0 +1,76 @@
+import QtQuick 2.6
+import Sailfish.Silica 1.0
+import "Build.js" as Build
+
+// What the application is, which version, and under which licence.
+Page {
+    id: aboutPage
+    objectName: "aboutPage"
+    allowedOrientations: Orientation.All
+
+    SilicaFlickable {
+        anchors.fill: parent
+        contentHeight: column.height + Theme.paddingLarge
+
+        Column {
+            id: column
+            width: parent.width
+            spacing: Theme.paddingLarge
+
+            PageHeader {
+                title: qsTr("Om Sonvik")
+            }
+
+            Column {
+                x: Theme.horizontalPageMargin
+                width: parent.width - 2 * Theme.horizontalPageMargin
+                spacing: Theme.paddingMedium
+
+                WrappingLabel {
+                    width: parent.width
+                    text: "Sonvik"
+                    color: Theme.highlightColor
+                    font.pixelSize: Theme.fontSizeExtraLarge
+                }
+                WrappingLabel {
+                    objectName: "aboutVersion"
+                    width: parent.width
+                    //: %1 is the application's version number
+                    text: qsTr("Version %1").arg(Build.version)
+                    color: Theme.secondaryHighlightColor
+                    font.pixelSize: Theme.fontSizeSmall
+                }
+            }
+
+            WrappingLabel {
+                x: Theme.horizontalPageMargin
+                width: parent.width - 2 * Theme.horizontalPageMargin
+                //: %n is the number of tools in the catalogue
+                text: qsTr("Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av "
+                           + "katalogens %n verktyg och vilket material det kan vara.", "", 61)
+                color: Theme.highlightColor
+            }
+            WrappingLabel {
+                objectName: "aboutSimulated"
+                x: Theme.horizontalPageMargin
+                width: parent.width - 2 * Theme.horizontalPageMargin
+                text: qsTr("Analysen är simulerad: träffarna dras slumpvis utifrån inspelningen, "
+                           + "inte genom att jämföra den med lagrade ljud.")
+                color: Theme.highlightColor
+            }
+
+            SectionHeader {
+                text: qsTr("Licens")
+            }
+            WrappingLabel {
+                objectName: "aboutLicence"
+                x: Theme.horizontalPageMargin
+                width: parent.width - 2 * Theme.horizontalPageMargin
+                text: Build.licence
+                color: Theme.highlightColor
+            }
+        }
+
+        VerticalScrollDecorator {}
+    }
+}
