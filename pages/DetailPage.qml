@@ -4,12 +4,17 @@ import Vellorin 1.0
 import "Catalogue.js" as Catalogue
 
 // One match in full. It holds the match as plain values, so it stays whole
-// whatever becomes of the results it came from.
+// whatever becomes of the results it came from. Where the page is wide the
+// pictures and the facts stand side by side.
 RoadPage {
-    id: page
+    id: detailPage
     objectName: "detailPage"
     property var match
     property var recorded
+    readonly property bool named: Catalogue.present(match.brand) || Catalogue.present(match.model)
+    // In landscape, and on a tablet's portrait page (a phone's is 540 units
+    // wide at any pixel ratio).
+    readonly property bool twoColumns: width > height || width / Theme.pixelRatio >= 750
 
     SilicaFlickable {
         anchors.fill: parent
@@ -20,79 +25,85 @@ RoadPage {
             width: parent.width
             spacing: Theme.paddingMedium
 
+            // The header names the tool: brand and model, then its type
+            // (a tool without either is named by its type alone).
             PageHeader {
-                title: Catalogue.name(page.match)
-                description: Catalogue.word(page.match.type)
+                title: Catalogue.name(detailPage.match)
+                description: detailPage.named ? Catalogue.word(detailPage.match.type) : ""
             }
 
-            ToolPhoto {
-                objectName: "detailPhoto"
-                x: (parent.width - width) / 2
-                // The photo is 200 px: larger than half as much again, it blurs.
-                width: Math.min(parent.width - 2 * Theme.horizontalPageMargin, 300)
-                match: page.match
-            }
+            Item {
+                width: parent.width
+                height: detailPage.twoColumns ? Math.max(pictures.height, facts.height)
+                                              : pictures.height + column.spacing + facts.height
 
-            AudioDataVisualizer {
-                objectName: "detailGraph"
-                x: Theme.horizontalPageMargin
-                width: parent.width - 2 * Theme.horizontalPageMargin
-                height: Theme.itemSizeMedium
-                color: Theme.secondaryColor
-                highlightColor: Theme.highlightColor
-                gaps: 2
-                data: page.recorded
-                offset: page.match.offset
-                length: page.match.match
-                Accessible.role: Accessible.Graphic
-                Accessible.name: qsTr("Det inspelade ljudet")
-            }
+                Column {
+                    id: pictures
+                    width: detailPage.twoColumns ? parent.width / 2 : parent.width
+                    spacing: Theme.paddingMedium
 
-            DetailItem {
-                label: qsTr("Träff")
-                value: qsTr("%1 %").arg(page.match.match)
-            }
-            DetailItem {
-                label: qsTr("Material")
-                value: Catalogue.word(page.match.material)
-            }
-            DetailItem {
-                label: qsTr("Typ")
-                value: Catalogue.word(page.match.type)
-            }
-            DetailItem {
-                visible: Catalogue.present(page.match.brand)
-                label: qsTr("Märke")
-                value: page.match.brand
-            }
-            DetailItem {
-                visible: Catalogue.present(page.match.model)
-                label: qsTr("Modell")
-                value: page.match.model
-            }
-            DetailItem {
-                visible: Catalogue.present(page.match.power)
-                label: qsTr("Drivs med")
-                value: Catalogue.word(page.match.power)
-            }
-            DetailItem {
-                visible: Catalogue.present(page.match.color)
-                label: qsTr("Färg")
-                value: Catalogue.word(page.match.color)
-            }
+                    ToolPhoto {
+                        objectName: "detailPhoto"
+                        x: (parent.width - width) / 2
+                        // The photo is 200 px: larger than half as much again, it blurs.
+                        width: Math.min(parent.width - 2 * Theme.horizontalPageMargin, 300)
+                        match: detailPage.match
+                    }
 
-            SectionHeader {
-                visible: description.text.length > 0
-                text: qsTr("Beskrivning")
-            }
-            Label {
-                id: description
-                objectName: "description"
-                x: Theme.horizontalPageMargin
-                width: parent.width - 2 * Theme.horizontalPageMargin
-                text: Catalogue.word(page.match.info)
-                color: Theme.highlightColor
-                wrapMode: Text.Wrap
+                    AudioDataVisualizer {
+                        objectName: "detailGraph"
+                        x: Theme.horizontalPageMargin
+                        width: parent.width - 2 * Theme.horizontalPageMargin
+                        height: Theme.itemSizeMedium
+                        color: Theme.secondaryColor
+                        highlightColor: Theme.highlightColor
+                        gaps: 2
+                        data: detailPage.recorded
+                        offset: detailPage.match.offset
+                        length: detailPage.match.match
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: qsTr("Det inspelade ljudet")
+                    }
+                }
+
+                Column {
+                    id: facts
+                    x: detailPage.twoColumns ? parent.width / 2 : 0
+                    y: detailPage.twoColumns ? 0 : pictures.height + column.spacing
+                    width: detailPage.twoColumns ? parent.width / 2 : parent.width
+
+                    DetailItem {
+                        label: qsTr("Träff")
+                        value: qsTr("%1 %").arg(detailPage.match.match)
+                    }
+                    DetailItem {
+                        label: qsTr("Material")
+                        value: Catalogue.word(detailPage.match.material)
+                    }
+                    DetailItem {
+                        visible: Catalogue.present(detailPage.match.power)
+                        label: qsTr("Drivs med")
+                        value: Catalogue.word(detailPage.match.power)
+                    }
+                    DetailItem {
+                        visible: Catalogue.present(detailPage.match.color)
+                        label: qsTr("Färg")
+                        value: Catalogue.word(detailPage.match.color)
+                    }
+
+                    SectionHeader {
+                        visible: description.text.length > 0
+                        text: qsTr("Beskrivning")
+                    }
+                    WrappingLabel {
+                        id: description
+                        objectName: "description"
+                        x: Theme.horizontalPageMargin
+                        width: parent.width - 2 * Theme.horizontalPageMargin
+                        text: Catalogue.word(detailPage.match.info)
+                        color: Theme.highlightColor
+                    }
+                }
             }
         }
 

@@ -5,7 +5,7 @@ import Vellorin 1.0
 // Waits for the analysis while it is the current page, sweeping a highlight
 // over the recorded sound meanwhile; leaving it ends the analysis at once.
 RoadPage {
-    id: page
+    id: matchingPage
     objectName: "matchingPage"
     property var recorded
     onIsCurrentChanged: {
@@ -14,16 +14,16 @@ RoadPage {
     }
 
     Loader {
-        active: page.isCurrent
+        active: matchingPage.isCurrent
         sourceComponent: Component {
             MatchingPageViewModel {
                 id: matching
                 objectName: "matchingModel"
                 // Repeats every period, so a move the stack refused now is
                 // tried again on the next.
-                onAnalyzeComplete: page.moveOn(Qt.resolvedUrl("ResultPage.qml"),
-                                               { "recorded": page.recorded })
-                Component.onCompleted: matching.data = page.recorded
+                onAnalyzeComplete: matchingPage.moveOn(Qt.resolvedUrl("ResultPage.qml"),
+                                                       { "recorded": matchingPage.recorded })
+                Component.onCompleted: matching.data = matchingPage.recorded
             }
         }
     }
@@ -31,6 +31,7 @@ RoadPage {
     PageHeader {
         id: header
         title: qsTr("Analyserar")
+        description: qsTr("Simulerad analys")
     }
 
     Column {
@@ -44,11 +45,11 @@ RoadPage {
             x: Theme.horizontalPageMargin
             width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
             height: Math.max(0, Math.min(3 * Theme.itemSizeHuge,
-                                         page.height - header.height - busy.height
+                                         matchingPage.height - header.height - busy.height
                                          - note.height - 3 * Theme.paddingLarge))
             color: Theme.secondaryColor
             highlightColor: Theme.highlightColor
-            data: page.recorded
+            data: matchingPage.recorded
             length: 12
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTr("Det inspelade ljudet")
@@ -58,7 +59,7 @@ RoadPage {
                 to: 100
                 duration: 1400
                 loops: Animation.Infinite
-                running: page.status === PageStatus.Active && Qt.application.active
+                running: matchingPage.status === PageStatus.Active && Qt.application.active
             }
         }
 
@@ -67,10 +68,10 @@ RoadPage {
             objectName: "matchingBusy"
             x: (parent.width - width) / 2
             size: BusyIndicatorSize.Large
-            running: page.status === PageStatus.Active
+            running: matchingPage.status === PageStatus.Active
         }
 
-        Label {
+        WrappingLabel {
             id: note
             x: Theme.horizontalPageMargin
             width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
@@ -79,7 +80,6 @@ RoadPage {
             color: Theme.highlightColor
             font.pixelSize: Theme.fontSizeMedium
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
         }
     }
 }

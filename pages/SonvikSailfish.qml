@@ -16,7 +16,7 @@ ApplicationWindow {
         objectName: "identification"
     }
 
-    allowedOrientations: Orientation.Portrait
+    allowedOrientations: Orientation.All
     initialPage: Component { StartPage {} }
     cover: Qt.resolvedUrl("cover/CoverPage.qml")
 }
