@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>Gå närmare ljudet och dra ned för att lyssna igen</source>
-        <translation>Näher an das Geräusch herangehen und nach unten ziehen, um erneut zuzuhören</translation>
+        <translation>Näher an die Geräuschquelle gehen und nach unten ziehen, um erneut zuzuhören</translation>
     </message>
 </context>
 <context>

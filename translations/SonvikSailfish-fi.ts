@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>Gå närmare ljudet och dra ned för att lyssna igen</source>
-        <translation>Mene lähemmäs ääntä ja kuuntele uudelleen vetämällä alas</translation>
+        <translation>Mene lähemmäs äänilähdettä ja kuuntele uudelleen vetämällä alas</translation>
     </message>
 </context>
 <context>
