@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>Analyserar</source>
-        <translation>Analyzing</translation>
+        <translation>Analysing</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -650,7 +650,7 @@
     <name>MatchingPage</name>
     <message>
         <source>Analyserar</source>
-        <translation>Analyzing</translation>
+        <translation>Analysing</translation>
     </message>
     <message numerus="yes">
         <source>Jämför ljudet med %n verktyg</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Inget verktyg känns igen</source>
-        <translation>No tool recognized</translation>
+        <translation>No tool recognised</translation>
     </message>
     <message>
         <source>Lyssna igen</source>
