@@ -37,7 +37,7 @@ Page {
                     width: parent.width
                     //: %1 is the application's version number
                     text: qsTr("Version %1").arg(Build.version)
-                    color: Theme.secondaryHighlightColor
+                    color: Theme.secondaryColor
                     font.pixelSize: Theme.fontSizeSmall
                 }
             }

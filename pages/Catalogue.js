@@ -156,3 +156,9 @@ function name(match) {
         parts.push(match.model)
     return parts.length > 0 ? parts.join(" ") : word(match.type)
 }
+
+// The name as a label shows it: never broken after a hyphen or a slash
+// inside a model number ("B18/55-F1"), which line breaking otherwise allows.
+function shownName(match) {
+    return name(match).replace(/([\-\/])(?=\S)/g, "$1\u2060")
+}

@@ -39,7 +39,9 @@ RoadPage {
 
                 Column {
                     id: pictures
-                    width: detailPage.twoColumns ? parent.width / 2 : parent.width
+                    // Side by side, the facts take what the photo leaves.
+                    width: detailPage.twoColumns ? Math.min(parent.width / 2, 300 + 2 * Theme.horizontalPageMargin)
+                                                 : parent.width
                     spacing: Theme.paddingMedium
 
                     ToolPhoto {
@@ -68,9 +70,9 @@ RoadPage {
 
                 Column {
                     id: facts
-                    x: detailPage.twoColumns ? parent.width / 2 : 0
+                    x: detailPage.twoColumns ? pictures.width : 0
                     y: detailPage.twoColumns ? 0 : pictures.height + column.spacing
-                    width: detailPage.twoColumns ? parent.width / 2 : parent.width
+                    width: parent.width - x
 
                     DetailItem {
                         label: qsTr("Träff")

@@ -49,7 +49,7 @@ ListItem {
                 objectName: "toolName"
                 width: parent.matchBelow ? parent.width
                                          : Math.min(lineWidth, parent.width - matchLabel.width - parent.gap)
-                text: Catalogue.name(item.match)
+                text: Catalogue.shownName(item.match)
                 color: item.highlighted ? Theme.highlightColor : Theme.primaryColor
             }
             Label {

@@ -16,7 +16,7 @@ ApplicationWindow {
         objectName: "identification"
     }
 
-    allowedOrientations: Orientation.All
+    allowedOrientations: defaultAllowedOrientations
     initialPage: Component { StartPage {} }
     cover: Qt.resolvedUrl("cover/CoverPage.qml")
 }

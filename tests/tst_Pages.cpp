@@ -84,7 +84,7 @@ void tst_Pages::listenAnalyseAndShowMatches()
 {
     if (!m_live)
         QSKIP("needs a microphone that hears something");
-    QCOMPARE(m_road->coverText(QStringLiteral("coverDetail")), QStringLiteral("Redo att lyssna"));
+    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Redo att lyssna"));
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
     QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), QStringLiteral("Lyssnar"));
@@ -126,12 +126,14 @@ void tst_Pages::listenAnalyseAndShowMatches()
         }
         const QString name = parts.isEmpty() ? tool->property("type").toString() : parts.join(QLatin1Char(' '));
         // The tool outranks its percentage on the cover.
-        QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), name);
+        // Shown with word joiners after its hyphens and slashes.
+        const QChar joiner(0x2060);
+        QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")).remove(joiner), name);
         QCOMPARE(m_road->coverText(QStringLiteral("coverDetail")),
                  QStringLiteral("%1 %").arg(rows.first()->property("match").toInt()));
         QQuickItem *firstName = RoadDriver::findItem(list, QStringLiteral("toolName"));
         QVERIFY(firstName);
-        QCOMPARE(firstName->property("text").toString(), name);
+        QCOMPARE(firstName->property("text").toString().remove(joiner), name);
         QQuickItem *rowGraph = RoadDriver::findItem(list, QStringLiteral("rowGraph"));
         QVERIFY(rowGraph);
         QCOMPARE(rowGraph->property("data").toByteArray(), recorded);
@@ -273,9 +275,8 @@ void tst_Pages::coverActionStartsAnew()
     QCOMPARE(m_road->pageAt(0)->objectName(), QStringLiteral("startPage"));
     if (from != QLatin1String("startPage"))
         QTRY_VERIFY(left.isNull());
-    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")), cancels ? QString() : QStringLiteral("Lyssnar"));
-    if (cancels)
-        QCOMPARE(m_road->coverText(QStringLiteral("coverDetail")), QStringLiteral("Redo att lyssna"));
+    QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")),
+             cancels ? QStringLiteral("Redo att lyssna") : QStringLiteral("Lyssnar"));
 }
 
 void tst_Pages::keyReturnsToStart_data()

@@ -1,22 +1,30 @@
 #include <QDir>
 #include <QFont>
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
+
+#include <algorithm>
 
 #include "LegacyRandom.h"
 #include "PageTest.h"
 #include "SampleMatch.h"
 #include "Qt56Compat.h"
 
-// Every page and the cover on the phones' screens, at their own pixel
-// ratios, and in a desktop window, in Swedish and in English: each text fits
-// its box and overlaps nothing, sizes follow the pixel ratio, and no window
-// size draws a warning. With SONVIK_SCREENSHOT_DIR set, every page is saved
-// there as a picture (a window that can be read back is needed for that, as
-// under Xvfb).
+// Every page and the cover on the phones' screens at their own pixel ratios,
+// upright and on their side, on a tablet and in a desktop window, in every
+// language, in a dark and a light ambience, at the normal and the largest
+// text size: each text fits its box, overlaps nothing, breaks no word and
+// stands out from what is behind it; sizes follow the pixel ratio, and no
+// window size draws a warning, nor an icon the phone lacks. The quick run
+// takes a few of these settings, each of them at least once;
+// SONVIK_SCREENS=all takes them all. With SONVIK_SCREENSHOT_DIR set, every
+// page is saved there as a picture (a window that can be read back is
+// needed for that, as under Xvfb).
 class tst_Screens : public PageTest
 {
     Q_OBJECT
@@ -38,11 +46,18 @@ private:
     // Empty when the item is laid out soundly, else what is wrong.
     QString layoutFault(QQuickItem *root) const;
     QString layoutFault() const { return layoutFault(m_road->currentPage()); }
+    // The same, and every text breaks its lines between words and reads
+    // against the pixels behind it (unless told not to look at them).
+    QString readingFault(QQuickItem *root, bool lookAtContrast = true) const;
+    QString readingFault() const { return readingFault(m_road->currentPage()); }
     void screenshot(const QString &name) const;
     // The cover as the home screen shows it: checked, and saved as a picture.
     QString coverFault(const QString &name) const;
     QQuickItem *pushResults(int drawnCount);
     QQuickItem *openFirstMatch();
+
+    // The pixel ratio of the road in hand: the size of large text follows it.
+    qreal m_ratio = 1.0;
 };
 
 namespace {
@@ -51,6 +66,25 @@ const QStringList Controls = { QStringLiteral("listenButton"), QStringLiteral("t
                                QStringLiteral("liveGraph"), QStringLiteral("matchingGraph"),
                                QStringLiteral("rowGraph"), QStringLiteral("detailPhoto"),
                                QStringLiteral("detailGraph"), QStringLiteral("coverAction0") };
+
+// TruncationMode.Fade.
+constexpr int FadeMode = 2;
+
+// The platform's own items that draw texts in colours of their own, which a
+// page does not choose: their contrast is the platform's.
+bool insidePlatformItem(QQuickItem *text, QQuickItem *root)
+{
+    static const QStringList composites = { QStringLiteral("PageHeader"), QStringLiteral("DetailItem"),
+                                            QStringLiteral("ProgressBar"), QStringLiteral("ViewPlaceholder"),
+                                            QStringLiteral("SectionHeader"), QStringLiteral("MenuItem") };
+    for (QQuickItem *parent = text->parentItem(); parent && parent != root->parentItem();
+         parent = parent->parentItem()) {
+        const QString type = QString::fromLatin1(parent->metaObject()->className()).section(QLatin1Char('_'), 0, 0);
+        if (composites.contains(type))
+            return true;
+    }
+    return false;
+}
 
 void collect(QQuickItem *item, QList<QQuickItem *> &texts, QList<QQuickItem *> &controls)
 {
@@ -120,6 +154,113 @@ QString describe(QQuickItem *item)
             .arg(item->width()).arg(item->height());
 }
 
+// A line of the text that starts inside a word: its lines as the text lays
+// them out (the same layout, font and width), each checked where it begins.
+QString brokenWord(QQuickItem *item)
+{
+    const int wrapMode = item->property("wrapMode").toInt();
+    // A text that fits its font to its box lays out at a size of its own.
+    if (wrapMode == QTextOption::NoWrap || item->property("fontSizeMode").toInt() != 0)
+        return QString();
+    const QString text = item->property("text").toString();
+    QTextLayout layout(text, item->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(wrapMode));
+    option.setUseDesignMetrics(item->property("renderType").toInt() == 0);
+    layout.setTextOption(option);
+    const qreal width = item->width() - item->property("leftPadding").toReal()
+            - item->property("rightPadding").toReal();
+    const int maximumLines = item->property("maximumLineCount").toInt();
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid() && starts.size() < maximumLines;
+         line = layout.createLine()) {
+        line.setLineWidth(width);
+        starts << line.textStart();
+    }
+    layout.endLayout();
+    // A compound's hyphen between letters ("Double-insulated") is a place
+    // to break, as in print; one in a model number ("B18/55-F1") is not.
+    const auto compound = [&text](int start) {
+        return start > 1 && text.at(start - 1) == QLatin1Char('-') && text.at(start - 2).isLetter()
+                && text.at(start).isLetter();
+    };
+    for (const int start : starts) {
+        if (start > 0 && start < text.size() && !text.at(start - 1).isSpace() && !text.at(start).isSpace()
+                && !compound(start))
+            return text.left(start).section(QLatin1Char(' '), -1) + QStringLiteral(" / ")
+                    + text.mid(start).section(QLatin1Char(' '), 0, 0);
+    }
+    return QString();
+}
+
+qreal effectiveOpacity(QQuickItem *item)
+{
+    qreal opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+// WCAG's relative luminance and contrast ratio.
+qreal luminance(const QColor &color)
+{
+    const auto channel = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+qreal contrast(const QColor &a, const QColor &b)
+{
+    const qreal la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor over(const QColor &front, qreal alpha, const QColor &back)
+{
+    return QColor::fromRgbF(alpha * front.redF() + (1 - alpha) * back.redF(),
+                            alpha * front.greenF() + (1 - alpha) * back.greenF(),
+                            alpha * front.blueF() + (1 - alpha) * back.blueF());
+}
+
+// How the text's colour stands out from the pixels behind it: over all of
+// its box but the tenth that stands out least, so that a stray pixel at the
+// edge of a picture does not decide it.
+qreal textContrast(QQuickItem *text, const QImage &background, const QRectF &box)
+{
+    const QColor color = text->property("color").value<QColor>();
+    const qreal alpha = color.alphaF() * effectiveOpacity(text);
+    const QRect pixels = QRectF(box.topLeft() * background.devicePixelRatio(),
+                                box.size() * background.devicePixelRatio()).toAlignedRect()
+            & background.rect();
+    QVector<qreal> ratios;
+    for (int y = pixels.top(); y <= pixels.bottom(); y += 2) {
+        for (int x = pixels.left(); x <= pixels.right(); x += 2) {
+            const QColor back = background.pixelColor(x, y);
+            ratios << contrast(over(color, alpha, back), back);
+        }
+    }
+    if (ratios.isEmpty())
+        return 21;
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 10, ratios.end());
+    return ratios.at(ratios.size() / 10);
+}
+
+// Restores the environment's settings of the stand-in when it goes, however
+// the test ends.
+struct PlatformSettings
+{
+    PlatformSettings(const QByteArray &scheme, const QByteArray &fontScale)
+    {
+        qputenv("SILICA_COLOR_SCHEME", scheme);
+        qputenv("SILICA_FONT_SCALE", fontScale);
+    }
+    ~PlatformSettings()
+    {
+        qunsetenv("SILICA_COLOR_SCHEME");
+        qunsetenv("SILICA_FONT_SCALE");
+    }
+};
+
 } // namespace
 
 QString tst_Screens::layoutFault(QQuickItem *root) const
@@ -143,7 +284,9 @@ QString tst_Screens::layoutFault(QQuickItem *root) const
         }
         const qreal contentWidth = text->property("contentWidth").toReal();
         const qreal contentHeight = text->property("contentHeight").toReal();
-        if (contentWidth > text->width() + 1 || contentHeight > text->height() + 1)
+        // A line that fades out at the label's edge is cut there by design.
+        const bool fades = text->property("truncationMode").toInt() == FadeMode;
+        if ((contentWidth > text->width() + 1 && !fades) || contentHeight > text->height() + 1)
             return describe(text) + QStringLiteral(" needs %1x%2").arg(contentWidth).arg(contentHeight);
         for (QQuickItem *other : seen) {
             if (box.intersects(shownRect(other, window)))
@@ -164,6 +307,52 @@ QString tst_Screens::layoutFault(QQuickItem *root) const
             if (box.intersects(shownRect(controls[j], window)))
                 return describe(controls[i]) + QStringLiteral(" overlaps ") + describe(controls[j]);
         }
+    }
+    return QString();
+}
+
+QString tst_Screens::readingFault(QQuickItem *root, bool lookAtContrast) const
+{
+    const QString fault = layoutFault(root);
+    if (!fault.isEmpty())
+        return fault;
+    QQuickWindow *window = root->window();
+    const QRectF windowRect(QPointF(0, 0), window->size());
+    QList<QQuickItem *> texts, controls;
+    collect(root, texts, controls);
+    for (QQuickItem *text : texts) {
+        const QString broken = brokenWord(text);
+        if (!broken.isEmpty())
+            return describe(text) + QStringLiteral(" breaks a word: ") + broken;
+    }
+    if (!lookAtContrast)
+        return QString();
+
+    // What is behind the texts: the window drawn without them.
+    QList<qreal> opacities;
+    for (QQuickItem *text : texts) {
+        opacities << text->opacity();
+        text->setOpacity(0);
+    }
+    const QImage background = window->grabWindow();
+    for (int i = 0; i < texts.size(); ++i)
+        texts[i]->setOpacity(opacities[i]);
+    if (background.isNull())
+        return QStringLiteral("the window cannot be read back");
+    for (QQuickItem *text : texts) {
+        const QRectF box = shownRect(text, windowRect);
+        if (box.isEmpty() || insidePlatformItem(text, root))
+            continue;
+        // Large is 18 points, or 14 bold, where the body's 16 px are the
+        // theme's medium size of 32 pixels at ratio 1.
+        const QFont font = text->property("font").value<QFont>();
+        const qreal size = font.pixelSize() / m_ratio;
+        const bool large = size >= 48 || (font.bold() && size >= 37.3);
+        const qreal needed = large ? 3.0 : 4.5;
+        const qreal found = textContrast(text, background, box);
+        if (found < needed)
+            return describe(text) + QStringLiteral(" stands out %1:1 from its background, not %2:1")
+                    .arg(found, 0, 'f', 2).arg(needed);
     }
     return QString();
 }
@@ -191,7 +380,10 @@ QString tst_Screens::coverFault(const QString &name) const
     cover->setParentItem(window.contentItem());
     cover->setVisible(true);
     window.show();
-    QString fault = QTest::qWaitForWindowExposed(&window) ? layoutFault(cover) : QStringLiteral("not shown");
+    // The stand-in draws the cover's card dark in every ambience, where the
+    // phone's follows it: in a light one the cover's contrast is not seen.
+    const bool light = qEnvironmentVariable("SILICA_COLOR_SCHEME") == QLatin1String("light");
+    QString fault = QTest::qWaitForWindowExposed(&window) ? readingFault(cover, !light) : QStringLiteral("not shown");
     const QString dir = qEnvironmentVariable("SONVIK_SCREENSHOT_DIR");
     if (!dir.isEmpty() && fault.isEmpty()) {
         const QSize size = m_road->view()->size();
@@ -238,33 +430,82 @@ void tst_Screens::everyTextFits_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<bool>("english");
-    for (bool english : { false, true }) {
-        const char *language = english ? "en" : "sv";
-        QTest::addRow("540x960 %s", language) << QSize(540, 960) << 1.0 << english;
-        QTest::addRow("720x1520 %s", language) << QSize(720, 1520) << 1.25 << english;
-        QTest::addRow("1080x2520 %s", language) << QSize(1080, 2520) << 1.75 << english;
-        QTest::addRow("desktop 1280x720 %s", language) << QSize(1280, 720) << 1.0 << english;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("light");
+    QTest::addColumn<bool>("largest");
+
+    struct Screen
+    {
+        const char *name;
+        QSize size;
+        qreal ratio;
+    };
+    const QList<Screen> screens = {
+        { "540x960", QSize(540, 960), 1.0 },       { "960x540", QSize(960, 540), 1.0 },
+        { "720x1520", QSize(720, 1520), 1.25 },    { "1520x720", QSize(1520, 720), 1.25 },
+        { "1080x2520", QSize(1080, 2520), 1.75 },  { "2520x1080", QSize(2520, 1080), 1.75 },
+        { "tablet 1536x2048", QSize(1536, 2048), 2.0 }, { "tablet 2048x1536", QSize(2048, 1536), 2.0 },
+        { "desktop 1280x720", QSize(1280, 720), 1.0 },
+    };
+    const QStringList languages = { QStringLiteral("sv"), QStringLiteral("en"), QStringLiteral("fi"),
+                                    QStringLiteral("de"), QStringLiteral("ru") };
+    const auto add = [](const Screen &screen, const QString &language, bool light, bool largest) {
+        QTest::addRow("%s %s %s%s", screen.name, qPrintable(language), light ? "light" : "dark",
+                      largest ? " largest" : "")
+                << screen.size << screen.ratio << language << light << largest;
+    };
+    if (qEnvironmentVariable("SONVIK_SCREENS") == QLatin1String("all")) {
+        // Every screen in both ambiences at both text sizes, the languages
+        // taking turns.
+        for (int i = 0; i < screens.size(); ++i) {
+            for (int turn = 0; turn < 4; ++turn)
+                add(screens[i], languages[(i + turn) % languages.size()], turn & 1, turn & 2);
+        }
+        return;
     }
+    // Each screen, language, ambience and text size at least once.
+    add(screens[0], QStringLiteral("sv"), false, false);
+    add(screens[1], QStringLiteral("en"), true, false);
+    add(screens[2], QStringLiteral("fi"), false, true);
+    add(screens[3], QStringLiteral("de"), true, true);
+    add(screens[4], QStringLiteral("ru"), true, false);
+    add(screens[5], QStringLiteral("ru"), false, true);
+    add(screens[6], QStringLiteral("de"), false, false);
+    add(screens[7], QStringLiteral("sv"), true, true);
+    add(screens[8], QStringLiteral("en"), false, false);
+    add(screens[0], QStringLiteral("ru"), true, true);
 }
 
 void tst_Screens::everyTextFits()
 {
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
-    QFETCH(bool, english);
+    QFETCH(QString, language);
+    QFETCH(bool, light);
+    QFETCH(bool, largest);
     QTranslator translator;
-    if (english) {
-        QVERIFY(translator.load(QStringLiteral("SonvikSailfish-en"), QStringLiteral(SONVIK_QML_DIR "/../translations")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const QString language = english ? QStringLiteral("en-") : QStringLiteral("sv-");
+    QVERIFY(translator.load(QStringLiteral("SonvikSailfish-") + language,
+                            QStringLiteral(SONVIK_QML_DIR "/../translations")));
+    QCoreApplication::installTranslator(&translator);
+    const PlatformSettings settings(light ? "light" : "dark", largest ? "largest" : "normal");
+    m_ratio = ratio;
+    language = QStringLiteral("%1-%2%3-").arg(language, light ? QStringLiteral("light") : QStringLiteral("dark"),
+                                                largest ? QStringLiteral("-largest") : QString());
     QString fault;
     QVERIFY(loadRoad(size, ratio));
     QCOMPARE(m_road->view()->size(), size);
-    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    QVERIFY2(readingFault().isEmpty(), qPrintable(readingFault()));
     screenshot(language + QStringLiteral("start"));
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-ready"))).isEmpty(), qPrintable(fault));
+
+    QVERIFY(m_road->pullDown(QStringLiteral("aboutItem")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("aboutPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    QVERIFY2(readingFault().isEmpty(), qPrintable(readingFault()));
+    screenshot(language + QStringLiteral("about"));
+    m_road->pressKey(Qt::Key_Escape);
+    QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
+    QVERIFY(m_road->waitUntilSettled());
 
     // Without a sound server the recording page says so after a second.
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
@@ -273,8 +514,8 @@ void tst_Screens::everyTextFits()
                              RoadDriver::PageTimeout);
     // The column lays the hints out before the next frame.
     const QPointer<QQuickItem> recording = m_road->currentPage();
-    QTRY_VERIFY2(recording && layoutFault(recording).isEmpty(),
-                 qPrintable(recording ? layoutFault(recording) : QStringLiteral("the page went")));
+    QTRY_VERIFY2(recording && readingFault(recording).isEmpty(),
+                 qPrintable(recording ? readingFault(recording) : QStringLiteral("the page went")));
     screenshot(language + QStringLiteral("recording"));
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-listening"))).isEmpty(), qPrintable(fault));
 
@@ -282,7 +523,7 @@ void tst_Screens::everyTextFits()
     QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
     QVERIFY(m_road->waitUntilSettled());
     QVERIFY(m_road->find(QStringLiteral("emptyNote"))->isVisible());
-    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    QVERIFY2(readingFault().isEmpty(), qPrintable(readingFault()));
     screenshot(language + QStringLiteral("nothing-heard"));
     m_road->pressKey(Qt::Key_Escape);
     QVERIFY(m_road->waitUntilSettled());
@@ -290,7 +531,7 @@ void tst_Screens::everyTextFits()
     QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"),
                          { { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));
     QVERIFY(m_road->waitUntilSettled());
-    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    QVERIFY2(readingFault().isEmpty(), qPrintable(readingFault()));
     // The busy ring fades in once the page is settled; the picture shows it whole.
     const QQuickItem *busy = m_road->find(QStringLiteral("matchingBusy"));
     QVERIFY(busy);
@@ -304,11 +545,11 @@ void tst_Screens::everyTextFits()
     QQuickItem *results = pushResults(4);
     QVERIFY(results);
     QVERIFY(RoadDriver::findItem(results, QStringLiteral("rowGraph")));
-    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    QVERIFY2(readingFault().isEmpty(), qPrintable(readingFault()));
     screenshot(language + QStringLiteral("results"));
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-match"))).isEmpty(), qPrintable(fault));
     QVERIFY(openFirstMatch());
-    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    QVERIFY2(readingFault().isEmpty(), qPrintable(readingFault()));
     // The photo is drawn 200 px wide: larger than half as much again, it blurs.
     QVERIFY(m_road->find(QStringLiteral("detailPhoto"))->width() <= 300);
     screenshot(language + QStringLiteral("detail"));
@@ -321,7 +562,7 @@ void tst_Screens::everyTextFits()
 
     QVERIFY(pushResults(0));
     QVERIFY(m_road->find(QStringLiteral("emptyNote"))->isVisible());
-    QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
+    QVERIFY2(readingFault().isEmpty(), qPrintable(readingFault()));
     screenshot(language + QStringLiteral("empty"));
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-no-match"))).isEmpty(), qPrintable(fault));
     m_road.reset();

@@ -15,70 +15,71 @@ CoverBackground {
     readonly property bool listening: stage === identification.listening
     readonly property real room: (coverActionArea ? coverActionArea.y : cover.height) - 2 * Theme.paddingMedium
 
-    // Centred in the part above the platform's action area; at the largest
-    // text the name and the title give up lines before anything is cut.
+    // In the part above the platform's action area. The title (and with a
+    // match, the material) take what room the other lines leave and fit
+    // their fonts to it, so that at the largest text nothing is cut off.
     Column {
         id: texts
         x: Theme.paddingLarge
         width: cover.width - 2 * Theme.paddingLarge
-        y: Theme.paddingMedium + Math.max(0, (cover.room - height) / 2)
+        y: Theme.paddingMedium
         spacing: Theme.paddingSmall
+        // The room the name and the detail leave to the title and the material.
+        readonly property real spare: Math.max(0, cover.room - appName.height - spacing
+                                                 - (detail.visible ? detail.height + spacing : 0) - spacing)
 
         Label {
+            id: appName
             objectName: "coverApp"
             width: parent.width
             text: "Sonvik"
-            color: Theme.secondaryHighlightColor
-            font.pixelSize: Theme.fontSizeSmall
+            color: Theme.highlightColor
+            font.pixelSize: Theme.fontSizeExtraSmall
             horizontalAlignment: Text.AlignHCenter
             truncationMode: TruncationMode.Fade
         }
-        WrappingLabel {
+        FittedLabel {
             objectName: "coverTitle"
             width: parent.width
-            visible: text.length > 0
+            height: cover.best ? Math.round(texts.spare * 0.6) : texts.spare
             // As the page says it: no microphone as soon as the recording
             // finds none, not only once it gives up. A match's tool comes
             // first, its percentage after.
             text: cover.listening
                   ? (identification.microphoneMissing ? qsTr("Ingen mikrofon") : qsTr("Lyssnar"))
                   : cover.stage === identification.analysing ? qsTr("Analyserar")
-                  : cover.best ? Catalogue.name(cover.best)
-                  : cover.stage !== identification.finished ? ""
+                  : cover.best ? Catalogue.shownName(cover.best)
+                  : cover.stage !== identification.finished ? qsTr("Redo att lyssna")
                   : !identification.heardNothing ? qsTr("Ingen träff")
                   : identification.microphoneMissing ? qsTr("Ingen mikrofon")
                   : qsTr("Inget ljud hördes")
             color: Theme.primaryColor
-            font.pixelSize: cover.best ? Theme.fontSizeMedium : Theme.fontSizeLarge
-            horizontalAlignment: Text.AlignHCenter
-            maximumLineCount: cover.best ? 3 : 2
-            elide: Text.ElideRight
+            fullSize: cover.best ? Theme.fontSizeMedium : Theme.fontSizeLarge
         }
-        Label {
+        WrappingLabel {
+            id: detail
             objectName: "coverDetail"
             width: parent.width
             text: cover.listening ? (identification.microphoneMissing ? ""
                                      : qsTr("%n s kvar", "", identification.secondsLeft))
                   : cover.best ? qsTr("%1 %").arg(cover.best.match)
-                  : cover.stage === identification.ready ? qsTr("Redo att lyssna")
                   : ""
             visible: text.length > 0
             color: cover.best ? Theme.highlightColor : Theme.secondaryColor
             font.pixelSize: Theme.fontSizeSmall
             horizontalAlignment: Text.AlignHCenter
-            truncationMode: TruncationMode.Fade
         }
-        WrappingLabel {
+        FittedLabel {
+            id: material
             objectName: "coverMaterial"
             width: parent.width
+            height: texts.spare - Math.round(texts.spare * 0.6) - texts.spacing
             //: %1 is the material that the tool works on
             text: cover.best ? qsTr("på %1").arg(Catalogue.word(cover.best.material)) : ""
             visible: text.length > 0
             color: Theme.secondaryColor
-            font.pixelSize: Theme.fontSizeExtraSmall
-            horizontalAlignment: Text.AlignHCenter
-            maximumLineCount: 2
-            elide: Text.ElideRight
+            fullSize: Theme.fontSizeExtraSmall
+            verticalAlignment: Text.AlignTop
         }
     }
 

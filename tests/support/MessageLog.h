@@ -5,9 +5,10 @@
 
 // Collects what is written while it lives: the system's own debug lines
 // (the default category) and what the pages complain about (a warning that
-// names QML: a failed binding, a missing picture, a script error). The rest
-// goes on to the handler installed before; the sound system's complaints
-// about a missing microphone, above all, are not the pages'.
+// names QML: a failed binding, a missing picture, a script error; and a
+// theme icon the phone does not have, which the stand-in draws empty). The
+// rest goes on to the handler installed before; the sound system's
+// complaints about a missing microphone, above all, are not the pages'.
 class MessageLog
 {
 public:
@@ -46,7 +47,8 @@ private:
             if (s_kept >= 0 && s_debugLines.size() > s_kept)
                 s_debugLines.removeFirst();
         } else if (type != QtDebugMsg && type != QtInfoMsg
-                   && (text.contains(QLatin1String(".qml")) || text.contains(QLatin1String("QML")))) {
+                   && (text.contains(QLatin1String(".qml")) || text.contains(QLatin1String("QML"))
+                       || text.startsWith(QLatin1String("Theme icon not on the phone")))) {
             s_pageWarnings << text;
         } else if (s_previous) {
             s_previous(type, context, text);

@@ -1,0 +1,26 @@
+import QtQuick 2.6
+import Sailfish.Silica 1.0
+
+// A text that takes the box it is given: its font shrinks, down to the
+// theme's tiny size, until its widest word fits the width and its lines the
+// height. Lines break between words only.
+Label {
+    id: label
+    property int fullSize: Theme.fontSizeMedium
+
+    // Fitting to the box alone would let a word stick out of the width.
+    font.pixelSize: Math.floor(fullSize * Math.min(1, width / Math.max(1, words.implicitWidth)))
+    fontSizeMode: Text.Fit
+    minimumPixelSize: Theme.fontSizeTiny
+    wrapMode: Text.WordWrap
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+
+    Text {
+        id: words
+        visible: false
+        font.pixelSize: label.fullSize
+        textFormat: Text.PlainText
+        text: label.text.split(/\s+/).join("\n")
+    }
+}
