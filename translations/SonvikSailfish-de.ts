@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="sv_SE">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>Om Sonvik</source>
+        <translation>Über Sonvik</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the application&apos;s version number</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av katalogens %n verktyg och vilket material det kan vara.</source>
+        <extracomment>%n is the number of tools in the catalogue</extracomment>
+        <translation>
+            <numerusform>Sonvik hört einem arbeitenden Werkzeug einige Sekunden lang zu und zeigt, welches Werkzeug (%n im Katalog) und welches Material es sein könnte.</numerusform>
+            <numerusform>Sonvik hört einem arbeitenden Werkzeug einige Sekunden lang zu und zeigt, welches der %n Werkzeuge im Katalog und welches Material es sein könnte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Analysen är simulerad: träffarna dras slumpvis utifrån inspelningen, inte genom att jämföra den med lagrade ljud.</source>
+        <translation>Die Analyse ist simuliert: Die Treffer werden zufällig aus der Aufnahme gezogen, nicht durch einen Vergleich mit gespeicherten Klängen gefunden.</translation>
+    </message>
+    <message>
+        <source>Licens</source>
+        <translation>Lizenz</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Bandsåg</source>
@@ -622,18 +650,6 @@
         <translation>Material</translation>
     </message>
     <message>
-        <source>Typ</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>Märke</source>
-        <translation>Marke</translation>
-    </message>
-    <message>
-        <source>Modell</source>
-        <translation>Modell</translation>
-    </message>
-    <message>
         <source>Drivs med</source>
         <translation>Antrieb</translation>
     </message>
@@ -663,6 +679,10 @@
             <numerusform>Vergleicht das Geräusch mit %n Werkzeug</numerusform>
             <numerusform>Vergleicht das Geräusch mit %n Werkzeugen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Simulerad analys</source>
+        <translation>Simulierte Analyse</translation>
     </message>
 </context>
 <context>
@@ -694,6 +714,18 @@
     <message>
         <source>Hör inget – är mikrofonen på?</source>
         <translation>Nichts zu hören – ist das Mikrofon an?</translation>
+    </message>
+    <message>
+        <source>Lyssna igen</source>
+        <translation>Erneut zuhören</translation>
+    </message>
+    <message>
+        <source>Ingen mikrofon</source>
+        <translation>Kein Mikrofon</translation>
+    </message>
+    <message>
+        <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
+        <translation>Mikrofon prüfen und nach unten ziehen, um erneut zuzuhören</translation>
     </message>
 </context>
 <context>
@@ -747,6 +779,14 @@
         <source>Gå närmare ljudet och dra ned för att lyssna igen</source>
         <translation>Näher an die Geräuschquelle gehen und nach unten ziehen, um erneut zuzuhören</translation>
     </message>
+    <message>
+        <source>Ingen mikrofon</source>
+        <translation>Kein Mikrofon</translation>
+    </message>
+    <message>
+        <source>Inget ljud</source>
+        <translation>Kein Ton</translation>
+    </message>
 </context>
 <context>
     <name>StartPage</name>
@@ -761,6 +801,10 @@
     <message>
         <source>Håll telefonen nära verktyget och tryck för att lyssna.</source>
         <translation>Telefon nah an das Werkzeug halten und zum Zuhören tippen.</translation>
+    </message>
+    <message>
+        <source>Om Sonvik</source>
+        <translation>Über Sonvik</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="sv_SE">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>Om Sonvik</source>
+        <translation>About Sonvik</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the application&apos;s version number</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av katalogens %n verktyg och vilket material det kan vara.</source>
+        <extracomment>%n is the number of tools in the catalogue</extracomment>
+        <translation>
+            <numerusform>Sonvik listens for a few seconds to a tool at work and shows which of the catalogue&apos;s %n tool and which material it might be.</numerusform>
+            <numerusform>Sonvik listens for a few seconds to a tool at work and shows which of the catalogue&apos;s %n tools and which material it might be.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Analysen är simulerad: träffarna dras slumpvis utifrån inspelningen, inte genom att jämföra den med lagrade ljud.</source>
+        <translation>The analysis is simulated: the matches are drawn at random from the recording, not found by comparing it with stored sounds.</translation>
+    </message>
+    <message>
+        <source>Licens</source>
+        <translation>Licence</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Bandsåg</source>
@@ -622,18 +650,6 @@
         <translation>Material</translation>
     </message>
     <message>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Märke</source>
-        <translation>Brand</translation>
-    </message>
-    <message>
-        <source>Modell</source>
-        <translation>Model</translation>
-    </message>
-    <message>
         <source>Drivs med</source>
         <translation>Power</translation>
     </message>
@@ -663,6 +679,10 @@
     <message>
         <source>Det inspelade ljudet</source>
         <translation>The recorded sound</translation>
+    </message>
+    <message>
+        <source>Simulerad analys</source>
+        <translation>Simulated analysis</translation>
     </message>
 </context>
 <context>
@@ -694,6 +714,18 @@
     <message>
         <source>Mikrofonen är inte tillgänglig</source>
         <translation>The microphone is not available</translation>
+    </message>
+    <message>
+        <source>Lyssna igen</source>
+        <translation>Listen again</translation>
+    </message>
+    <message>
+        <source>Ingen mikrofon</source>
+        <translation>No microphone</translation>
+    </message>
+    <message>
+        <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
+        <translation>Check the microphone and pull down to listen again</translation>
     </message>
 </context>
 <context>
@@ -747,6 +779,14 @@
         <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
         <translation>Check the microphone and pull down to listen again</translation>
     </message>
+    <message>
+        <source>Ingen mikrofon</source>
+        <translation>No microphone</translation>
+    </message>
+    <message>
+        <source>Inget ljud</source>
+        <translation>No sound</translation>
+    </message>
 </context>
 <context>
     <name>StartPage</name>
@@ -761,6 +801,10 @@
     <message>
         <source>Lyssna</source>
         <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Om Sonvik</source>
+        <translation>About Sonvik</translation>
     </message>
 </context>
 </TS>

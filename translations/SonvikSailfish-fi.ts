@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi" sourcelanguage="sv_SE">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>Om Sonvik</source>
+        <translation>Tietoja Sonvikista</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the application&apos;s version number</extracomment>
+        <translation>Versio %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av katalogens %n verktyg och vilket material det kan vara.</source>
+        <extracomment>%n is the number of tools in the catalogue</extracomment>
+        <translation>
+            <numerusform>Sonvik kuuntelee työssä olevaa työkalua muutaman sekunnin ja näyttää, mikä luettelon %n työkalusta ja mikä materiaali se voisi olla.</numerusform>
+            <numerusform>Sonvik kuuntelee työssä olevaa työkalua muutaman sekunnin ja näyttää, mikä luettelon %n työkalusta ja mikä materiaali se voisi olla.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Analysen är simulerad: träffarna dras slumpvis utifrån inspelningen, inte genom att jämföra den med lagrade ljud.</source>
+        <translation>Analyysi on simuloitu: osumat arvotaan tallenteen perusteella, eikä niitä löydetä vertaamalla sitä tallennettuihin ääniin.</translation>
+    </message>
+    <message>
+        <source>Licens</source>
+        <translation>Lisenssi</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Bandsåg</source>
@@ -622,18 +650,6 @@
         <translation>Materiaali</translation>
     </message>
     <message>
-        <source>Typ</source>
-        <translation>Tyyppi</translation>
-    </message>
-    <message>
-        <source>Märke</source>
-        <translation>Merkki</translation>
-    </message>
-    <message>
-        <source>Modell</source>
-        <translation>Malli</translation>
-    </message>
-    <message>
         <source>Drivs med</source>
         <translation>Käyttövoima</translation>
     </message>
@@ -663,6 +679,10 @@
             <numerusform>Verrataan ääntä %n työkaluun</numerusform>
             <numerusform>Verrataan ääntä %n työkaluun</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Simulerad analys</source>
+        <translation>Simuloitu analyysi</translation>
     </message>
 </context>
 <context>
@@ -694,6 +714,18 @@
     <message>
         <source>Hör inget – är mikrofonen på?</source>
         <translation>Ei kuulu mitään – onko mikrofoni päällä?</translation>
+    </message>
+    <message>
+        <source>Lyssna igen</source>
+        <translation>Kuuntele uudelleen</translation>
+    </message>
+    <message>
+        <source>Ingen mikrofon</source>
+        <translation>Ei mikrofonia</translation>
+    </message>
+    <message>
+        <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
+        <translation>Tarkista mikrofoni ja kuuntele uudelleen vetämällä alas</translation>
     </message>
 </context>
 <context>
@@ -747,6 +779,14 @@
         <source>Gå närmare ljudet och dra ned för att lyssna igen</source>
         <translation>Mene lähemmäs äänilähdettä ja kuuntele uudelleen vetämällä alas</translation>
     </message>
+    <message>
+        <source>Ingen mikrofon</source>
+        <translation>Ei mikrofonia</translation>
+    </message>
+    <message>
+        <source>Inget ljud</source>
+        <translation>Ei ääntä</translation>
+    </message>
 </context>
 <context>
     <name>StartPage</name>
@@ -761,6 +801,10 @@
     <message>
         <source>Håll telefonen nära verktyget och tryck för att lyssna.</source>
         <translation>Pidä puhelinta lähellä työkalua ja kuuntele napauttamalla.</translation>
+    </message>
+    <message>
+        <source>Om Sonvik</source>
+        <translation>Tietoja Sonvikista</translation>
     </message>
 </context>
 </TS>

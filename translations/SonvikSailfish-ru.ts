@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="sv_SE">
 <context>
+    <name>AboutPage</name>
+    <message>
+        <source>Om Sonvik</source>
+        <translation>О программе Sonvik</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the application&apos;s version number</extracomment>
+        <translation>Версия %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av katalogens %n verktyg och vilket material det kan vara.</source>
+        <extracomment>%n is the number of tools in the catalogue</extracomment>
+        <translation>
+            <numerusform>Sonvik несколько секунд слушает работающий инструмент и показывает, какой из %n инструмента каталога и какой материал это может быть.</numerusform>
+            <numerusform>Sonvik несколько секунд слушает работающий инструмент и показывает, какой из %n инструментов каталога и какой материал это может быть.</numerusform>
+            <numerusform>Sonvik несколько секунд слушает работающий инструмент и показывает, какой из %n инструментов каталога и какой материал это может быть.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Analysen är simulerad: träffarna dras slumpvis utifrån inspelningen, inte genom att jämföra den med lagrade ljud.</source>
+        <translation>Анализ имитируется: совпадения выбираются случайно на основе записи, а не находятся сравнением с сохранёнными звуками.</translation>
+    </message>
+    <message>
+        <source>Licens</source>
+        <translation>Лицензия</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Bandsåg</source>
@@ -623,18 +652,6 @@
         <translation>Материал</translation>
     </message>
     <message>
-        <source>Typ</source>
-        <translation>Тип</translation>
-    </message>
-    <message>
-        <source>Märke</source>
-        <translation>Марка</translation>
-    </message>
-    <message>
-        <source>Modell</source>
-        <translation>Модель</translation>
-    </message>
-    <message>
         <source>Drivs med</source>
         <translation>Привод</translation>
     </message>
@@ -665,6 +682,10 @@
             <numerusform>Сравниваю звук с %n инструментами</numerusform>
             <numerusform>Сравниваю звук с %n инструментами</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Simulerad analys</source>
+        <translation>Имитация анализа</translation>
     </message>
 </context>
 <context>
@@ -697,6 +718,18 @@
     <message>
         <source>Hör inget – är mikrofonen på?</source>
         <translation>Ничего не слышу — микрофон включён?</translation>
+    </message>
+    <message>
+        <source>Lyssna igen</source>
+        <translation>Слушать снова</translation>
+    </message>
+    <message>
+        <source>Ingen mikrofon</source>
+        <translation>Нет микрофона</translation>
+    </message>
+    <message>
+        <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
+        <translation>Проверьте микрофон и потяните вниз, чтобы слушать снова</translation>
     </message>
 </context>
 <context>
@@ -750,6 +783,14 @@
         <source>Gå närmare ljudet och dra ned för att lyssna igen</source>
         <translation>Подойдите ближе к источнику звука и потяните вниз, чтобы слушать снова</translation>
     </message>
+    <message>
+        <source>Ingen mikrofon</source>
+        <translation>Нет микрофона</translation>
+    </message>
+    <message>
+        <source>Inget ljud</source>
+        <translation>Нет звука</translation>
+    </message>
 </context>
 <context>
     <name>StartPage</name>
@@ -764,6 +805,10 @@
     <message>
         <source>Håll telefonen nära verktyget och tryck för att lyssna.</source>
         <translation>Поднесите телефон к инструменту и нажмите, чтобы слушать.</translation>
+    </message>
+    <message>
+        <source>Om Sonvik</source>
+        <translation>О программе Sonvik</translation>
     </message>
 </context>
 </TS>
