@@ -157,8 +157,13 @@ function name(match) {
     return parts.length > 0 ? parts.join(" ") : word(match.type)
 }
 
-// The name as a label shows it: never broken after a hyphen or a slash
-// inside a model number ("B18/55-F1"), which line breaking otherwise allows.
+// A catalogue text as a label shows it: never broken after a hyphen or a
+// slash that joins two parts of a word or number ("B18/55-F1", "slag/min"),
+// which line breaking otherwise allows.
+function unbroken(text) {
+    return text.replace(/([\-\/])(?=\S)/g, "$1\u2060")
+}
+
 function shownName(match) {
-    return name(match).replace(/([\-\/])(?=\S)/g, "$1\u2060")
+    return unbroken(name(match))
 }

@@ -102,7 +102,7 @@ RoadPage {
                         objectName: "description"
                         x: Theme.horizontalPageMargin
                         width: parent.width - 2 * Theme.horizontalPageMargin
-                        text: Catalogue.word(detailPage.match.info)
+                        text: Catalogue.unbroken(Catalogue.word(detailPage.match.info))
                         color: Theme.highlightColor
                     }
                 }

@@ -143,7 +143,8 @@ void tst_Pages::listenAnalyseAndShowMatches()
         QVERIFY(m_road->waitUntilSettled());
         m_road->clickItem(firstName);
         QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
-        QCOMPARE(m_road->find(QStringLiteral("description"))->property("text"), tool->property("info"));
+        QCOMPARE(m_road->find(QStringLiteral("description"))->property("text").toString().remove(joiner),
+                 tool->property("info").toString());
         m_road->swipeBack();
         QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
         m_road->swipeBack();

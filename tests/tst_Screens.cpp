@@ -10,8 +10,12 @@
 
 #include <algorithm>
 
+#include "IMaterial.h"
+#include "ITool.h"
 #include "LegacyRandom.h"
+#include "MaterialRepository.h"
 #include "PageTest.h"
+#include "ToolRepository.h"
 #include "SampleMatch.h"
 #include "Qt56Compat.h"
 
@@ -35,6 +39,8 @@ public:
 private slots:
     void everyTextFits_data();
     void everyTextFits();
+    void coverHoldsEveryMatch_data();
+    void coverHoldsEveryMatch();
     void sizesFollowThePixelRatio();
     void swipedPageShowsTheOneBeneath();
     void noWindowSizeDrawsAWarning_data();
@@ -385,7 +391,7 @@ QString tst_Screens::coverFault(const QString &name) const
     const bool light = qEnvironmentVariable("SILICA_COLOR_SCHEME") == QLatin1String("light");
     QString fault = QTest::qWaitForWindowExposed(&window) ? readingFault(cover, !light) : QStringLiteral("not shown");
     const QString dir = qEnvironmentVariable("SONVIK_SCREENSHOT_DIR");
-    if (!dir.isEmpty() && fault.isEmpty()) {
+    if (!dir.isEmpty() && !name.isEmpty() && fault.isEmpty()) {
         const QSize size = m_road->view()->size();
         window.grabWindow().save(QStringLiteral("%1/%2x%3-%4.png").arg(dir).arg(size.width())
                                          .arg(size.height()).arg(name));
@@ -565,6 +571,55 @@ void tst_Screens::everyTextFits()
     QVERIFY2(readingFault().isEmpty(), qPrintable(readingFault()));
     screenshot(language + QStringLiteral("empty"));
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-no-match"))).isEmpty(), qPrintable(fault));
+    m_road.reset();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_Screens::coverHoldsEveryMatch_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qreal>("ratio");
+    for (const char *language : { "sv", "en", "fi", "de", "ru" }) {
+        for (const qreal ratio : { 1.0, 1.25, 1.75 })
+            QTest::addRow("%s %g", language, ratio) << QString::fromLatin1(language) << ratio;
+    }
+}
+
+// The cover at the largest text with every tool and every material as the
+// best match, at each phone's ratio: each fits above the action area,
+// whatever the result page drew.
+void tst_Screens::coverHoldsEveryMatch()
+{
+    QFETCH(QString, language);
+    QFETCH(qreal, ratio);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("SonvikSailfish-") + language,
+                            QStringLiteral(SONVIK_QML_DIR "/../translations")));
+    QCoreApplication::installTranslator(&translator);
+    const PlatformSettings settings("dark", "largest");
+    m_ratio = ratio;
+    QVERIFY(loadRoad(QSize(qRound(540 * ratio), qRound(960 * ratio)), ratio));
+    QObject *identification = m_road->view()->rootObject()->findChild<QObject *>(QStringLiteral("identification"));
+    QVERIFY(identification);
+
+    ToolRepository tools;
+    MaterialRepository materials;
+    const QList<ITool *> allTools = tools.getAll();
+    const QList<IMaterial *> allMaterials = materials.getAll();
+    const int count = std::max(allTools.size(), allMaterials.size());
+    for (int i = 0; i < count; ++i) {
+        const ITool *tool = allTools.at(i % allTools.size());
+        QVariantMap match = sampleMatch();
+        for (const char *field : { "type", "brand", "model", "power", "color", "info", "image" })
+            match.insert(QLatin1String(field), tool->property(field));
+        match.insert(QStringLiteral("material"), allMaterials.at(i % allMaterials.size())->property("name"));
+        match.insert(QStringLiteral("match"), 99);
+        QMetaObject::invokeMethod(identification, "showMatches", Q_ARG(QVariant, match));
+        const QString fault = coverFault(QString());
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 on %2: %3")
+                                                 .arg(match.value(QStringLiteral("model")).toString(),
+                                                      match.value(QStringLiteral("material")).toString(), fault)));
+    }
     m_road.reset();
     QCoreApplication::removeTranslator(&translator);
 }

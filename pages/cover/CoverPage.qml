@@ -39,9 +39,10 @@ CoverBackground {
             truncationMode: TruncationMode.Fade
         }
         FittedLabel {
+            id: title
             objectName: "coverTitle"
             width: parent.width
-            height: cover.best ? Math.round(texts.spare * 0.6) : texts.spare
+            height: texts.spare - (material.visible ? material.height : 0)
             // As the page says it: no microphone as soon as the recording
             // finds none, not only once it gives up. A match's tool comes
             // first, its percentage after.
@@ -73,7 +74,10 @@ CoverBackground {
             id: material
             objectName: "coverMaterial"
             width: parent.width
-            height: texts.spare - Math.round(texts.spare * 0.6) - texts.spacing
+            // Its share of the room as at the full size, but never less than
+            // its lines take at the smallest.
+            height: Math.min(texts.spare, Math.max(Math.round(texts.spare * fullHeight / (fullHeight + title.fullHeight)),
+                                                   smallestHeight))
             //: %1 is the material that the tool works on
             text: cover.best ? qsTr("på %1").arg(Catalogue.word(cover.best.material)) : ""
             visible: text.length > 0
