@@ -74,20 +74,20 @@ RoadPage {
                     y: detailPage.twoColumns ? 0 : pictures.height + column.spacing
                     width: parent.width - x
 
-                    DetailItem {
+                    Fact {
                         label: qsTr("Träff")
                         value: qsTr("%1 %").arg(detailPage.match.match)
                     }
-                    DetailItem {
+                    Fact {
                         label: qsTr("Material")
                         value: Catalogue.word(detailPage.match.material)
                     }
-                    DetailItem {
+                    Fact {
                         visible: Catalogue.present(detailPage.match.power)
                         label: qsTr("Drivs med")
                         value: Catalogue.word(detailPage.match.power)
                     }
-                    DetailItem {
+                    Fact {
                         visible: Catalogue.present(detailPage.match.color)
                         label: qsTr("Färg")
                         value: Catalogue.word(detailPage.match.color)
