@@ -251,6 +251,21 @@ qreal textContrast(QQuickItem *text, const QImage &background, const QRectF &box
     return ratios.at(ratios.size() / 10);
 }
 
+// The pages in that language while it lives (a translator takes itself out
+// of the application when it goes).
+struct PageLanguage
+{
+    explicit PageLanguage(const QString &language)
+        : loaded(translator.load(QStringLiteral("SonvikSailfish-") + language,
+                                 QStringLiteral(SONVIK_QML_DIR "/../translations")))
+    {
+        if (loaded)
+            QCoreApplication::installTranslator(&translator);
+    }
+    QTranslator translator;
+    const bool loaded;
+};
+
 // Restores the environment's settings of the stand-in when it goes, however
 // the test ends.
 struct PlatformSettings
@@ -489,10 +504,8 @@ void tst_Screens::everyTextFits()
     QFETCH(QString, language);
     QFETCH(bool, light);
     QFETCH(bool, largest);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("SonvikSailfish-") + language,
-                            QStringLiteral(SONVIK_QML_DIR "/../translations")));
-    QCoreApplication::installTranslator(&translator);
+    const PageLanguage pages(language);
+    QVERIFY(pages.loaded);
     const PlatformSettings settings(light ? "light" : "dark", largest ? "largest" : "normal");
     m_ratio = ratio;
     language = QStringLiteral("%1-%2%3-").arg(language, light ? QStringLiteral("light") : QStringLiteral("dark"),
@@ -572,7 +585,6 @@ void tst_Screens::everyTextFits()
     screenshot(language + QStringLiteral("empty"));
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-no-match"))).isEmpty(), qPrintable(fault));
     m_road.reset();
-    QCoreApplication::removeTranslator(&translator);
 }
 
 void tst_Screens::coverHoldsEveryMatch_data()
@@ -592,10 +604,8 @@ void tst_Screens::coverHoldsEveryMatch()
 {
     QFETCH(QString, language);
     QFETCH(qreal, ratio);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("SonvikSailfish-") + language,
-                            QStringLiteral(SONVIK_QML_DIR "/../translations")));
-    QCoreApplication::installTranslator(&translator);
+    const PageLanguage pages(language);
+    QVERIFY(pages.loaded);
     const PlatformSettings settings("dark", "largest");
     m_ratio = ratio;
     QVERIFY(loadRoad(QSize(qRound(540 * ratio), qRound(960 * ratio)), ratio));
@@ -621,7 +631,6 @@ void tst_Screens::coverHoldsEveryMatch()
                                                       match.value(QStringLiteral("material")).toString(), fault)));
     }
     m_road.reset();
-    QCoreApplication::removeTranslator(&translator);
 }
 
 // Every size is a phone's size at its own pixel ratio: the same page at
