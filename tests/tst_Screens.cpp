@@ -612,12 +612,25 @@ void tst_Screens::coverHoldsEveryMatch()
     QObject *identification = m_road->view()->rootObject()->findChild<QObject *>(QStringLiteral("identification"));
     QVERIFY(identification);
 
+    // The cover in a window of its own, as the home screen shows it, for
+    // all of them: a window each takes long where OpenGL is emulated.
+    QQuickItem *cover = m_road->cover();
+    QVERIFY(cover);
+    QQuickItem *home = cover->parentItem();
+    QQuickWindow window;
+    window.resize(int(cover->width()), int(cover->height()));
+    cover->setParentItem(window.contentItem());
+    cover->setVisible(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
     ToolRepository tools;
     MaterialRepository materials;
     const QList<ITool *> allTools = tools.getAll();
     const QList<IMaterial *> allMaterials = materials.getAll();
     const int count = std::max(allTools.size(), allMaterials.size());
-    for (int i = 0; i < count; ++i) {
+    QString fault;
+    for (int i = 0; i < count && fault.isEmpty(); ++i) {
         const ITool *tool = allTools.at(i % allTools.size());
         QVariantMap match = sampleMatch();
         for (const char *field : { "type", "brand", "model", "power", "color", "info", "image" })
@@ -625,11 +638,17 @@ void tst_Screens::coverHoldsEveryMatch()
         match.insert(QStringLiteral("material"), allMaterials.at(i % allMaterials.size())->property("name"));
         match.insert(QStringLiteral("match"), 99);
         QMetaObject::invokeMethod(identification, "showMatches", Q_ARG(QVariant, match));
-        const QString fault = coverFault(QString());
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("%1 on %2: %3")
-                                                 .arg(match.value(QStringLiteral("model")).toString(),
-                                                      match.value(QStringLiteral("material")).toString(), fault)));
+        // Drawn once, so that the cover's column lays its texts out.
+        window.grabWindow();
+        fault = readingFault(cover);
+        if (!fault.isEmpty())
+            fault = QStringLiteral("%1 on %2: %3").arg(match.value(QStringLiteral("model")).toString(),
+                                                       match.value(QStringLiteral("material")).toString(), fault);
     }
+    cover->setVisible(false);
+    cover->setParentItem(home);
+    window.close();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     m_road.reset();
 }
 
