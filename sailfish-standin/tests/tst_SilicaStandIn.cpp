@@ -633,7 +633,7 @@ void tst_SilicaStandIn::applicationImagesAreTinted()
         for (int x = 2; x < 6; ++x)
             glyph.setPixelColor(x, y, QColor(Qt::white));
     }
-    const QString file = dir.filePath(QStringLiteral("glyph.png"));
+    const QString file = dir.path() + QStringLiteral("/glyph.png");
     QVERIFY(glyph.save(file));
     ThemeIconProvider provider(1.0, Qt::white);
     const QString id = QString::fromLatin1(QUrl::toPercentEncoding(QUrl::fromLocalFile(file).toString()));
