@@ -448,6 +448,17 @@ void tst_SilicaStandIn::iconButtonClicksOnlyWhenReleasedOnIt()
     QTest::mousePress(m_view.data(), Qt::LeftButton, {}, centre);
     QVERIFY(button->property("down").toBool());
     QVERIFY(icon->property("highlighted").toBool());
+    // Drawn in the theme's highlight colour while down.
+    const QSharedPointer<QQuickItemGrabResult> grab = icon->grabToImage();
+    QVERIFY(grab);
+    QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+    QVERIFY(ready.wait(30000));
+    bool highlightDrawn = false;
+    for (int y = 0; y < grab->image().height() && !highlightDrawn; ++y) {
+        for (int x = 0; x < grab->image().width() && !highlightDrawn; ++x)
+            highlightDrawn = grab->image().pixel(x, y) == qRgb(0x8f, 0xd6, 0xff);
+    }
+    QVERIFY(highlightDrawn);
     QTest::mouseMove(m_view.data(), centre + moveBy.toPoint(), 10);
     QTest::mouseRelease(m_view.data(), Qt::LeftButton, {}, centre + moveBy.toPoint(), 10);
     QCOMPARE(page->property("buttonClicks").toInt(), clicks);
