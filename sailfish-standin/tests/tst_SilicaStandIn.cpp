@@ -483,7 +483,17 @@ void tst_SilicaStandIn::wallpaperFollowsTheColorScheme()
     QFETCH(QRgb, top);
     QFETCH(QRgb, middle);
     QFETCH(QRgb, bottom);
+    // The types draw in either scheme without a warning (the cover too).
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << text;
+    });
     load(1.0, scheme);
+    QTRY_VERIFY(m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("cover")));
+    qInstallMessageHandler(previous);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     // The offscreen platform's windows cannot be grabbed; their items can.
     const QSharedPointer<QQuickItemGrabResult> grab = m_view->rootObject()->grabToImage();
     QVERIFY(grab);
