@@ -27,28 +27,6 @@ SilicaApplicationWindow::SilicaApplicationWindow(QQuickItem *parent)
             [this](Qt::ApplicationState state) { setApplicationActive(state == Qt::ApplicationActive); });
 }
 
-QVariant SilicaApplicationWindow::initialPage() const
-{
-    return m_initialPage;
-}
-
-void SilicaApplicationWindow::setInitialPage(const QVariant &page)
-{
-    m_initialPage = page;
-    emit initialPageChanged();
-}
-
-QVariant SilicaApplicationWindow::cover() const
-{
-    return m_cover;
-}
-
-void SilicaApplicationWindow::setCover(const QVariant &cover)
-{
-    m_cover = cover;
-    emit coverChanged();
-}
-
 int SilicaApplicationWindow::allowedOrientations() const
 {
     return m_allowedOrientations;

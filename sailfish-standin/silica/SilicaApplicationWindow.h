@@ -16,8 +16,8 @@ class SilicaPageStack;
 class SilicaApplicationWindow : public QQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant initialPage READ initialPage WRITE setInitialPage NOTIFY initialPageChanged)
-    Q_PROPERTY(QVariant cover READ cover WRITE setCover NOTIFY coverChanged)
+    Q_PROPERTY(QVariant initialPage MEMBER m_initialPage NOTIFY initialPageChanged)
+    Q_PROPERTY(QVariant cover MEMBER m_cover NOTIFY coverChanged)
     Q_PROPERTY(int allowedOrientations READ allowedOrientations WRITE setAllowedOrientations
                    NOTIFY allowedOrientationsChanged)
     Q_PROPERTY(int defaultAllowedOrientations READ defaultAllowedOrientations CONSTANT)
@@ -30,10 +30,6 @@ class SilicaApplicationWindow : public QQuickItem
 public:
     explicit SilicaApplicationWindow(QQuickItem *parent = nullptr);
 
-    QVariant initialPage() const;
-    void setInitialPage(const QVariant &page);
-    QVariant cover() const;
-    void setCover(const QVariant &cover);
     int allowedOrientations() const;
     void setAllowedOrientations(int orientations);
     int defaultAllowedOrientations() const;

@@ -27,32 +27,6 @@ SilicaPage::SilicaPage(QQuickItem *parent)
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
-int SilicaPage::status() const
-{
-    return m_status;
-}
-
-void SilicaPage::setStatus(int status)
-{
-    if (m_status == status)
-        return;
-    m_status = status;
-    emit statusChanged();
-}
-
-bool SilicaPage::backNavigation() const
-{
-    return m_backNavigation;
-}
-
-void SilicaPage::setBackNavigation(bool back)
-{
-    if (m_backNavigation == back)
-        return;
-    m_backNavigation = back;
-    emit backNavigationChanged();
-}
-
 int SilicaPage::allowedOrientations() const
 {
     return m_allowedOrientations < 0 ? m_defaultOrientations : m_allowedOrientations;

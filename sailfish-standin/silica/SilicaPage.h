@@ -15,8 +15,8 @@
 class SilicaPage : public QQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(int status READ status WRITE setStatus NOTIFY statusChanged)
-    Q_PROPERTY(bool backNavigation READ backNavigation WRITE setBackNavigation NOTIFY backNavigationChanged)
+    Q_PROPERTY(int status MEMBER m_status NOTIFY statusChanged)
+    Q_PROPERTY(bool backNavigation MEMBER m_backNavigation NOTIFY backNavigationChanged)
     Q_PROPERTY(int allowedOrientations READ allowedOrientations WRITE setAllowedOrientations
                    NOTIFY allowedOrientationsChanged)
     Q_PROPERTY(int orientation READ orientation NOTIFY orientationChanged)
@@ -29,10 +29,6 @@ class SilicaPage : public QQuickItem
 public:
     explicit SilicaPage(QQuickItem *parent = nullptr);
 
-    int status() const;
-    void setStatus(int status);
-    bool backNavigation() const;
-    void setBackNavigation(bool back);
     int allowedOrientations() const;
     void setAllowedOrientations(int orientations);
     int orientation() const;

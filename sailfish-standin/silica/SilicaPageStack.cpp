@@ -656,13 +656,10 @@ void SilicaPageStack::mouseMoveEvent(QMouseEvent *event)
     setSwipeOffset(qBound<qreal>(0, x - m_dragStartX, width()));
 }
 
+// A finger lifted, or taken by another item, ends the drag alike.
 void SilicaPageStack::mouseReleaseEvent(QMouseEvent *)
 {
-    m_tracking = false;
-    if (!m_dragging)
-        return;
-    setDragging(false);
-    swipeReleased();
+    mouseUngrabEvent();
 }
 
 void SilicaPageStack::mouseUngrabEvent()

@@ -448,6 +448,17 @@ void tst_SilicaStandIn::iconButtonClicksOnlyWhenReleasedOnIt()
     QTest::mousePress(m_view.data(), Qt::LeftButton, {}, centre);
     QVERIFY(button->property("down").toBool());
     QVERIFY(icon->property("highlighted").toBool());
+    // Drawn in the theme's highlight colour while down.
+    const QSharedPointer<QQuickItemGrabResult> grab = icon->grabToImage();
+    QVERIFY(grab);
+    QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+    QVERIFY(ready.wait(30000));
+    bool highlightDrawn = false;
+    for (int y = 0; y < grab->image().height() && !highlightDrawn; ++y) {
+        for (int x = 0; x < grab->image().width() && !highlightDrawn; ++x)
+            highlightDrawn = grab->image().pixel(x, y) == qRgb(0x8f, 0xd6, 0xff);
+    }
+    QVERIFY(highlightDrawn);
     QTest::mouseMove(m_view.data(), centre + moveBy.toPoint(), 10);
     QTest::mouseRelease(m_view.data(), Qt::LeftButton, {}, centre + moveBy.toPoint(), 10);
     QCOMPARE(page->property("buttonClicks").toInt(), clicks);
@@ -472,7 +483,17 @@ void tst_SilicaStandIn::wallpaperFollowsTheColorScheme()
     QFETCH(QRgb, top);
     QFETCH(QRgb, middle);
     QFETCH(QRgb, bottom);
+    // The types draw in either scheme without a warning (the cover too).
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << text;
+    });
     load(1.0, scheme);
+    QTRY_VERIFY(m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("cover")));
+    qInstallMessageHandler(previous);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     // The offscreen platform's windows cannot be grabbed; their items can.
     const QSharedPointer<QQuickItemGrabResult> grab = m_view->rootObject()->grabToImage();
     QVERIFY(grab);
@@ -633,7 +654,7 @@ void tst_SilicaStandIn::applicationImagesAreTinted()
         for (int x = 2; x < 6; ++x)
             glyph.setPixelColor(x, y, QColor(Qt::white));
     }
-    const QString file = dir.filePath(QStringLiteral("glyph.png"));
+    const QString file = dir.path() + QStringLiteral("/glyph.png");
     QVERIFY(glyph.save(file));
     ThemeIconProvider provider(1.0, Qt::white);
     const QString id = QString::fromLatin1(QUrl::toPercentEncoding(QUrl::fromLocalFile(file).toString()));
