@@ -5,6 +5,7 @@
 
 #include "LegacyRandom.h"
 #include "PageTest.h"
+#include "PinnedDraws.h"
 #include "Qt56Compat.h"
 
 // The real pages, driven as a user drives them: tap to listen, wait through
@@ -22,6 +23,8 @@ public:
 
 private slots:
     void init();
+    void drawnCountOfFixedBytes_data();
+    void drawnCountOfFixedBytes();
     void listenAnalyseAndShowMatches();
     void nothingHeardIsNotAnalysed();
     void leavingEndsTheRecording();
@@ -78,6 +81,25 @@ QByteArray tst_Pages::bytesOf(const char *objectName, const char *property) cons
     QObject *page = m_road->currentPage();
     QObject *object = page ? page->findChild<QObject *>(QLatin1String(objectName)) : nullptr;
     return object ? object->property(property).toByteArray() : QByteArray();
+}
+
+void tst_Pages::drawnCountOfFixedBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("none: seed 0") << QByteArray() << 4;
+    QTest::newRow("seven bytes: one word") << QByteArray("\x11\x22\x33\x44\x55\x66\x77") << onThisQt(2, 3);
+    QTest::newRow("top bit set") << QByteArray("\xff\xff\xff\xff") << onThisQt(1, 4);
+    QTest::newRow("the pushed results' bytes") << QByteArray(50000, '\x40') << onThisQt(3, 4);
+}
+
+// The count that listenAnalyseAndShowMatches() holds the pages to.
+void tst_Pages::drawnCountOfFixedBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+    QCOMPARE(drawnCountFor(bytes), count);
 }
 
 void tst_Pages::listenAnalyseAndShowMatches()
