@@ -163,7 +163,9 @@ QString tst_Screens::layoutFault(QQuickItem *root) const
         }
         const qreal contentWidth = text->property("contentWidth").toReal();
         const qreal contentHeight = text->property("contentHeight").toReal();
-        if (contentWidth > text->width() + 1 || contentHeight > text->height() + 1)
+        // A label that fades its end (TruncationMode.Fade, 2) is wider than its box by design.
+        const bool fades = text->property("truncationMode").toInt() == 2;
+        if ((contentWidth > text->width() + 1 && !fades) || contentHeight > text->height() + 1)
             return describe(text) + QStringLiteral(" needs %1x%2").arg(contentWidth).arg(contentHeight);
         for (QQuickItem *other : seen) {
             if (box.intersects(shownRect(other, window)))

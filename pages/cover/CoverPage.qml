@@ -72,7 +72,7 @@ CoverBackground {
     CoverActionList {
         CoverAction {
             objectName: "coverListen"
-            iconSource: "image://theme/icon-cover-mic"
+            iconSource: "image://theme/icon-cover-unmute"
             onTriggered: identification.listenRequested()
         }
     }

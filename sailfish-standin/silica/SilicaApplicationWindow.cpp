@@ -1,5 +1,6 @@
 #include "SilicaApplicationWindow.h"
 
+#include "SilicaDecoration.h"
 #include "SilicaOrientation.h"
 #include "SilicaPageStack.h"
 #include "SilicaPageStackAction.h"
@@ -11,102 +12,19 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSGSimpleRectNode>
 #include <QTimer>
 #include <QtMath>
-
-#include <iterator>
-
-namespace {
-
-// The default ambience's wallpaper: violet at the top to near black.
-struct Stop
-{
-    qreal position;
-    QRgb colour;
-};
-const Stop wallpaperStops[] = { { 0.0, 0x2b1f5c }, { 0.45, 0x16184a }, { 1.0, 0x070a1f } };
-
-QRgb wallpaperAt(qreal t)
-{
-    const Stop *upper = wallpaperStops + 1;
-    while (upper->position < t && upper != std::end(wallpaperStops) - 1)
-        ++upper;
-    const Stop &lower = upper[-1];
-    const qreal f = qBound<qreal>(0, (t - lower.position) / (upper->position - lower.position), 1);
-    const auto mix = [f](int a, int b) { return qRound(a + (b - a) * f); };
-    return qRgb(mix(qRed(lower.colour), qRed(upper->colour)), mix(qGreen(lower.colour), qGreen(upper->colour)),
-                mix(qBlue(lower.colour), qBlue(upper->colour)));
-}
-
-// The vertical gradient as one solid band per colour it passes through:
-// exactly what an 8-bit gradient draws, and each band a plain fill for the
-// software renderer.
-class WallpaperNode : public QSGNode
-{
-public:
-    void setSize(const QSizeF &size)
-    {
-        if (size == m_size)
-            return;
-        m_size = size;
-        while (QSGNode *band = firstChild()) {
-            removeChildNode(band);
-            delete band;
-        }
-        const int rows = qCeil(size.height());
-        int top = 0;
-        QRgb colour = wallpaperAt(0.5 / size.height());
-        for (int row = 1; row <= rows; ++row) {
-            const QRgb next = row < rows ? wallpaperAt((row + 0.5) / size.height()) : colour;
-            if (row < rows && next == colour)
-                continue;
-            auto *band = new QSGSimpleRectNode(QRectF(0, top, size.width(), row - top), QColor(colour));
-            band->setFlag(OwnedByParent);
-            appendChildNode(band);
-            top = row;
-            colour = next;
-        }
-    }
-
-private:
-    QSizeF m_size;
-};
-
-} // namespace
 
 SilicaApplicationWindow::SilicaApplicationWindow(QQuickItem *parent)
     : QQuickItem(parent)
     , m_stack(new SilicaPageStack(this))
-    , m_allowedOrientations(SilicaOrientation::Portrait | SilicaOrientation::Landscape)
+    , m_allowedOrientations(SilicaOrientation::All)
+    , m_defaultPageOrientations(SilicaOrientation::Portrait)
     , m_applicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive)
 {
-    setFlag(ItemHasContents);
     setFocus(true);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { setApplicationActive(state == Qt::ApplicationActive); });
-}
-
-QVariant SilicaApplicationWindow::initialPage() const
-{
-    return m_initialPage;
-}
-
-void SilicaApplicationWindow::setInitialPage(const QVariant &page)
-{
-    m_initialPage = page;
-    emit initialPageChanged();
-}
-
-QVariant SilicaApplicationWindow::cover() const
-{
-    return m_cover;
-}
-
-void SilicaApplicationWindow::setCover(const QVariant &cover)
-{
-    m_cover = cover;
-    emit coverChanged();
 }
 
 int SilicaApplicationWindow::allowedOrientations() const
@@ -119,7 +37,27 @@ void SilicaApplicationWindow::setAllowedOrientations(int orientations)
     if (m_allowedOrientations == orientations)
         return;
     m_allowedOrientations = orientations;
+    m_stack->placePages();
     emit allowedOrientationsChanged();
+}
+
+int SilicaApplicationWindow::defaultAllowedOrientations() const
+{
+    return SilicaOrientation::All;
+}
+
+int SilicaApplicationWindow::defaultPageOrientations() const
+{
+    return m_defaultPageOrientations;
+}
+
+void SilicaApplicationWindow::setDefaultPageOrientations(int orientations)
+{
+    if (m_defaultPageOrientations == orientations)
+        return;
+    m_defaultPageOrientations = orientations;
+    m_stack->placePages();
+    emit defaultPageOrientationsChanged();
 }
 
 SilicaPageStack *SilicaApplicationWindow::pageStack() const
@@ -157,6 +95,7 @@ void SilicaApplicationWindow::classBegin()
 void SilicaApplicationWindow::componentComplete()
 {
     QQuickItem::componentComplete();
+    createSilicaDecoration(this, QStringLiteral("Wallpaper"));
     // The pages reach the stack by name, as on the phone.
     if (QQmlEngine *engine = qmlEngine(this))
         engine->rootContext()->setContextProperty(QStringLiteral("pageStack"), m_stack);
@@ -168,8 +107,6 @@ void SilicaApplicationWindow::geometryChanged(const QRectF &newGeometry, const Q
 {
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
     m_stack->setSize(newGeometry.size());
-    if (newGeometry.size() != oldGeometry.size())
-        update();
 }
 
 void SilicaApplicationWindow::itemChange(ItemChange change, const ItemChangeData &value)
@@ -192,15 +129,6 @@ void SilicaApplicationWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->ignore();
-}
-
-QSGNode *SilicaApplicationWindow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
-{
-    auto *node = static_cast<WallpaperNode *>(oldNode);
-    if (!node)
-        node = new WallpaperNode;
-    node->setSize(QSizeF(width(), height()));
-    return node;
 }
 
 void SilicaApplicationWindow::createCover()

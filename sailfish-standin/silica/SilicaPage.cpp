@@ -1,52 +1,35 @@
 #include "SilicaPage.h"
 
+#include "SilicaDecoration.h"
 #include "SilicaOrientation.h"
-#include "SilicaPageIndicator.h"
-#include "SilicaTheme.h"
 
 #include <QMouseEvent>
 
+namespace {
+
+int angleOf(int orientation)
+{
+    switch (orientation) {
+    case SilicaOrientation::Landscape: return 90;
+    case SilicaOrientation::PortraitInverted: return 180;
+    case SilicaOrientation::LandscapeInverted: return 270;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 SilicaPage::SilicaPage(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_indicator(new SilicaPageIndicator(this))
-    , m_allowedOrientations(SilicaOrientation::Portrait | SilicaOrientation::Landscape)
+    , m_defaultOrientations(SilicaOrientation::Portrait)
     , m_orientation(SilicaOrientation::Portrait)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
-    m_indicator->setZ(10000);
-    m_indicator->setVisible(false);
-}
-
-int SilicaPage::status() const
-{
-    return m_status;
-}
-
-void SilicaPage::setStatus(int status)
-{
-    if (m_status == status)
-        return;
-    m_status = status;
-    emit statusChanged();
-}
-
-bool SilicaPage::backNavigation() const
-{
-    return m_backNavigation;
-}
-
-void SilicaPage::setBackNavigation(bool back)
-{
-    if (m_backNavigation == back)
-        return;
-    m_backNavigation = back;
-    updateIndicator();
-    emit backNavigationChanged();
 }
 
 int SilicaPage::allowedOrientations() const
 {
-    return m_allowedOrientations;
+    return m_allowedOrientations < 0 ? m_defaultOrientations : m_allowedOrientations;
 }
 
 void SilicaPage::setAllowedOrientations(int orientations)
@@ -64,12 +47,12 @@ int SilicaPage::orientation() const
 
 bool SilicaPage::isPortrait() const
 {
-    return m_orientation == SilicaOrientation::Portrait;
+    return (m_orientation & SilicaOrientation::LandscapeMask) == 0;
 }
 
 bool SilicaPage::isLandscape() const
 {
-    return m_orientation == SilicaOrientation::Landscape;
+    return !isPortrait();
 }
 
 QQuickItem *SilicaPage::pageContainer() const
@@ -90,44 +73,48 @@ int SilicaPage::stackIndex() const
     return m_stackIndex;
 }
 
+// The mark is made once the page first lies above another.
 void SilicaPage::setStackIndex(int index)
 {
     if (m_stackIndex == index)
         return;
     m_stackIndex = index;
-    updateIndicator();
+    if (index > 0 && !m_indicator)
+        m_indicator = createSilicaDecoration(this, QStringLiteral("PageIndicator"));
     emit stackIndexChanged();
 }
 
-void SilicaPage::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+void SilicaPage::place(const QSizeF &screen, int windowOrientations, int defaultOrientations)
 {
-    QQuickItem::geometryChanged(newGeometry, oldGeometry);
-    const int orientation = newGeometry.width() > newGeometry.height() ? SilicaOrientation::Landscape
-                                                                       : SilicaOrientation::Portrait;
+    const int before = allowedOrientations();
+    m_defaultOrientations = defaultOrientations;
+    int allowed = allowedOrientations() & windowOrientations;
+    if (!allowed)
+        allowed = allowedOrientations();
+    const bool wide = screen.width() > screen.height();
+    int orientation = wide ? SilicaOrientation::Landscape : SilicaOrientation::Portrait;
+    if (!(allowed & orientation)) {
+        for (int candidate : { 1, 2, 4, 8 }) {
+            if (allowed & candidate) {
+                orientation = candidate;
+                break;
+            }
+        }
+    }
+    const bool turned = ((orientation & SilicaOrientation::LandscapeMask) != 0) != wide;
+    const QSizeF size = turned ? screen.transposed() : screen;
+    setSize(size);
+    setPosition(QPointF((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2));
+    setRotation(angleOf(orientation) - angleOf(wide ? SilicaOrientation::Landscape : SilicaOrientation::Portrait));
     if (orientation != m_orientation) {
         m_orientation = orientation;
-        placeIndicator();
         emit orientationChanged();
     }
+    if (allowedOrientations() != before)
+        emit allowedOrientationsChanged();
 }
 
 void SilicaPage::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-}
-
-void SilicaPage::updateIndicator()
-{
-    const bool shown = m_stackIndex > 0 && m_backNavigation;
-    if (shown && m_indicator->width() <= 0)
-        placeIndicator();
-    m_indicator->setVisible(shown);
-}
-
-// Theme.itemSizeSmall wide, as high as the header's band (itemSizeLarge) when
-// upright.
-void SilicaPage::placeIndicator()
-{
-    const SilicaTheme &theme = SilicaTheme::of(this);
-    m_indicator->setSize(QSizeF(theme.itemSizeSmall(), isPortrait() ? theme.itemSizeLarge() : theme.itemSizeSmall()));
 }

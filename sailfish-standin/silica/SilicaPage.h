@@ -3,17 +3,20 @@
 #include <QPointer>
 #include <QQuickItem>
 
-class SilicaPageIndicator;
-
 // A page of the stack, native as the phone's is at heart. Transparent: the
 // window's wallpaper shows through. It takes the presses that reach it, so
 // that none falls through to what lies beneath. Above the stack's bottom
 // page it shows the mark that a swipe or a tap goes back.
+//
+// Its orientation is the screen's when allowedOrientations (by default the
+// window's _defaultPageOrientations) has it, else the first it allows; a page
+// that cannot take the screen's way up is turned a quarter, as on a phone
+// held the other way.
 class SilicaPage : public QQuickItem
 {
     Q_OBJECT
-    Q_PROPERTY(int status READ status WRITE setStatus NOTIFY statusChanged)
-    Q_PROPERTY(bool backNavigation READ backNavigation WRITE setBackNavigation NOTIFY backNavigationChanged)
+    Q_PROPERTY(int status MEMBER m_status NOTIFY statusChanged)
+    Q_PROPERTY(bool backNavigation MEMBER m_backNavigation NOTIFY backNavigationChanged)
     Q_PROPERTY(int allowedOrientations READ allowedOrientations WRITE setAllowedOrientations
                    NOTIFY allowedOrientationsChanged)
     Q_PROPERTY(int orientation READ orientation NOTIFY orientationChanged)
@@ -26,10 +29,6 @@ class SilicaPage : public QQuickItem
 public:
     explicit SilicaPage(QQuickItem *parent = nullptr);
 
-    int status() const;
-    void setStatus(int status);
-    bool backNavigation() const;
-    void setBackNavigation(bool back);
     int allowedOrientations() const;
     void setAllowedOrientations(int orientations);
     int orientation() const;
@@ -40,6 +39,10 @@ public:
     int stackIndex() const;
     void setStackIndex(int index);
 
+    // Lays the page out on a screen of that size, in the window's allowed
+    // orientations and with its default for pages.
+    void place(const QSizeF &screen, int windowOrientations, int defaultOrientations);
+
 signals:
     void statusChanged();
     void backNavigationChanged();
@@ -49,18 +52,15 @@ signals:
     void stackIndexChanged();
 
 protected:
-    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void updateIndicator();
-    void placeIndicator();
-
-    SilicaPageIndicator *m_indicator;
     int m_status = 0;
     bool m_backNavigation = true;
-    int m_allowedOrientations;
+    int m_allowedOrientations = -1; // the window's default
+    int m_defaultOrientations;
     int m_orientation;
     QPointer<QQuickItem> m_pageContainer;
     int m_stackIndex = -1;
+    QQuickItem *m_indicator = nullptr;
 };

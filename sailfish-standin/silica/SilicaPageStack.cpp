@@ -1,5 +1,8 @@
 #include "SilicaPageStack.h"
 
+#include "SilicaApplicationWindow.h"
+#include "SilicaOrientation.h"
+#include "SilicaPage.h"
 #include "SilicaPageContainer.h"
 #include "SilicaPageStackAction.h"
 #include "SilicaPageStatus.h"
@@ -330,10 +333,40 @@ SilicaPageStack::Container *SilicaPageStack::createContainer(const QVariant &pag
         item->setParentItem(container);
     }
     container->page = item;
-    item->setSize(QSizeF(width(), height()));
+    if (auto *silicaPage = qobject_cast<SilicaPage *>(item)) {
+        QPointer<Container> placed = container;
+        connect(silicaPage, &SilicaPage::allowedOrientationsChanged, container, [this, placed] {
+            if (placed)
+                place(placed);
+        });
+    }
+    place(container);
     if (hasProperty(item, "pageContainer"))
         item->setProperty("pageContainer", QVariant::fromValue<QObject *>(this));
     return container;
+}
+
+void SilicaPageStack::placePages()
+{
+    for (QQuickItem *child : m_content->childItems()) {
+        if (auto *container = dynamic_cast<Container *>(child))
+            place(container);
+    }
+}
+
+void SilicaPageStack::place(Container *container)
+{
+    const QSizeF screen(width(), height());
+    container->setSize(screen);
+    auto *page = qobject_cast<SilicaPage *>(container->page);
+    if (!page) {
+        if (container->page)
+            container->page->setSize(screen);
+        return;
+    }
+    auto *window = qobject_cast<SilicaApplicationWindow *>(parentItem());
+    page->place(screen, window ? window->allowedOrientations() : int(SilicaOrientation::All),
+                window ? window->defaultPageOrientations() : int(SilicaOrientation::Portrait));
 }
 
 int SilicaPageStack::indexOf(QQuickItem *page) const
@@ -623,13 +656,10 @@ void SilicaPageStack::mouseMoveEvent(QMouseEvent *event)
     setSwipeOffset(qBound<qreal>(0, x - m_dragStartX, width()));
 }
 
+// A finger lifted, or taken by another item, ends the drag alike.
 void SilicaPageStack::mouseReleaseEvent(QMouseEvent *)
 {
-    m_tracking = false;
-    if (!m_dragging)
-        return;
-    setDragging(false);
-    swipeReleased();
+    mouseUngrabEvent();
 }
 
 void SilicaPageStack::mouseUngrabEvent()
@@ -645,13 +675,7 @@ void SilicaPageStack::geometryChanged(const QRectF &newGeometry, const QRectF &o
 {
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
     m_content->setSize(newGeometry.size());
-    for (QQuickItem *child : m_content->childItems()) {
-        child->setSize(newGeometry.size());
-        if (auto *container = dynamic_cast<Container *>(child)) {
-            if (container->page)
-                container->page->setSize(newGeometry.size());
-        }
-    }
+    placePages();
     if (!m_dragging && newGeometry.width() != oldGeometry.width())
         setSwipeOffset(0);
 }

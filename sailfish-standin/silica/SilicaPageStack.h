@@ -57,6 +57,9 @@ public:
     // The tests of the pages list the stack's pages with it.
     Q_INVOKABLE QVariant find(const QJSValue &function);
 
+    // Lays every page out again, as the window's size or orientations say.
+    void placePages();
+
 signals:
     void currentPageChanged();
     void depthChanged();
@@ -84,6 +87,7 @@ private:
                     const QVariant &operationType, const QVariant *targetPage);
     Change popPage(const QVariant &targetPage, const QVariant &operationType, bool fromSwipe);
     Container *createContainer(const QVariant &page, const QVariant &properties);
+    void place(Container *container);
     int indexOf(QQuickItem *page) const;
     bool throwError(const QString &message);
 

@@ -11,17 +11,23 @@ struct QMetaObject;
 namespace SilicaStandIn {
 
 // Before the pages load: makes <platformDir>/Sailfish/Silica importable,
-// serves the theme's icons as image://theme/<name>[?<colour>], and fixes
-// Theme.pixelRatio: the given ratio when positive, else the environment's
-// SILICA_PIXEL_RATIO when set, else 1.0.
-void prepare(QQmlEngine &engine, const QString &platformDir, qreal pixelRatio = 0);
+// serves the theme's icons as image://theme/<name>[?<colour>], and fixes the
+// theme. Each setting is the one given, else the environment's, else the
+// phone's default:
+// - pixelRatio when positive, else SILICA_PIXEL_RATIO, else 1.0;
+// - colorScheme 0 (LightOnDark) or 1 (DarkOnLight), else SILICA_COLOR_SCHEME
+//   "dark" or "light", else dark;
+// - fontScale when positive, else SILICA_FONT_SCALE (a factor, or "normal",
+//   "large", "huge" or "largest"), else 1.0.
+void prepare(QQmlEngine &engine, const QString &platformDir, qreal pixelRatio = 0, int colorScheme = -1,
+             qreal fontScale = 0);
 
 // <dir of executable>/../share/<executable name>/platform, where the
 // build stages the module and the package installs it.
 QString defaultPlatformDir();
 
 // The module's types that are native: its theme (the one singleton), its
-// window, page and page stack, its icon and icon button, and its enums.
+// window, page and page stack, and its enums.
 struct NativeType
 {
     const char *name;

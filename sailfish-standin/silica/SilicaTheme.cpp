@@ -4,27 +4,44 @@
 #include <qqml.h>
 #include <QtMath>
 
-SilicaTheme::SilicaTheme(qreal pixelRatio, QObject *parent)
+SilicaTheme::SilicaTheme(qreal pixelRatio, ColorScheme scheme, qreal fontScale, QObject *parent)
     : QObject(parent)
     , m_pixelRatio(pixelRatio)
-    , m_primaryColor(QStringLiteral("#ffffff"))
-    , m_secondaryColor(QColor::fromRgbF(1, 1, 1, 0.6))
-    , m_highlightColor(QStringLiteral("#8fd6ff"))
-    , m_secondaryHighlightColor(QColor::fromRgbF(0.561, 0.839, 1, 0.6))
-    , m_highlightBackgroundColor(QStringLiteral("#3fb0ff"))
-    , m_highlightBackgroundOpacity(0.3)
-    , m_highlightDimmerColor(QStringLiteral("#0a1a33"))
-    , m_overlayBackgroundColor(QStringLiteral("#10102a"))
-    , m_errorColor(QStringLiteral("#ff4d4d"))
+    , m_colorScheme(scheme)
 {
+    const bool light = scheme == DarkOnLight;
+    // Where the phone's figures stop and ours begin, docs/sailfish-standin.md says.
+    m_primaryColor = light ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    m_secondaryColor = light ? QColor(69, 69, 69) : QColor::fromRgbF(1, 1, 1, 0.6);
+    m_highlightColor = QColor(light ? "#005a8c" : "#8fd6ff");
+    m_secondaryHighlightColor = light ? QColor("#22628a") : QColor::fromRgbF(0.561, 0.839, 1, 0.6);
+    m_highlightBackgroundColor = QColor(light ? "#4d9bd1" : "#3fb0ff");
+    m_highlightDimmerColor = QColor(light ? "#dce9f2" : "#0a1a33");
+    m_overlayBackgroundColor = QColor(light ? "#ffffff" : "#10102a");
+    m_errorColor = QColor(light ? "#c00000" : "#ff4d4d");
+
     const auto scaled = [pixelRatio](int size) { return qRound(size * pixelRatio); };
-    m_fontSizeTiny = scaled(20);
-    m_fontSizeExtraSmall = scaled(24);
-    m_fontSizeSmall = scaled(28);
-    m_fontSizeMedium = scaled(32);
-    m_fontSizeLarge = scaled(40);
-    m_fontSizeExtraLarge = scaled(50);
-    m_fontSizeHuge = scaled(64);
+    m_fontSizeTinyBase = scaled(20);
+    m_fontSizeExtraSmallBase = scaled(24);
+    m_fontSizeSmallBase = scaled(28);
+    m_fontSizeMediumBase = scaled(32);
+    m_fontSizeLargeBase = scaled(40);
+    m_fontSizeExtraLargeBase = scaled(50);
+    m_fontSizeHugeBase = scaled(64);
+    // Each size above medium takes 70 % of the growth of the one below it.
+    qreal factor = fontScale;
+    const auto grown = [&factor](int base, bool damped) {
+        if (damped && factor > 1)
+            factor = 1 + 0.7 * (factor - 1);
+        return qRound(base * factor);
+    };
+    m_fontSizeTiny = grown(m_fontSizeTinyBase, false);
+    m_fontSizeExtraSmall = grown(m_fontSizeExtraSmallBase, false);
+    m_fontSizeSmall = grown(m_fontSizeSmallBase, false);
+    m_fontSizeMedium = grown(m_fontSizeMediumBase, false);
+    m_fontSizeLarge = grown(m_fontSizeLargeBase, true);
+    m_fontSizeExtraLarge = grown(m_fontSizeExtraLargeBase, true);
+    m_fontSizeHuge = grown(m_fontSizeHugeBase, true);
 
     m_paddingSmall = scaled(6);
     m_paddingMedium = scaled(12);
@@ -59,10 +76,10 @@ QColor SilicaTheme::rgba(const QColor &color, qreal opacity) const
     return result;
 }
 
-SilicaTheme *SilicaTheme::prepare(QQmlEngine &engine, qreal pixelRatio)
+SilicaTheme *SilicaTheme::prepare(QQmlEngine &engine, qreal pixelRatio, ColorScheme scheme, qreal fontScale)
 {
     delete engine.findChild<SilicaTheme *>(QString(), Qt::FindDirectChildrenOnly);
-    auto *theme = new SilicaTheme(pixelRatio, &engine);
+    auto *theme = new SilicaTheme(pixelRatio, scheme, fontScale, &engine);
     // The engine's singleton and the native types share it; the engine
     // deletes it as its child, not as the singleton's owner.
     QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);

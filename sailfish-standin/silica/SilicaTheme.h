@@ -6,157 +6,120 @@
 
 class QQmlEngine;
 
-// The platform's default dark ambience, as the phone's Theme singleton gives
-// it to the pages. Every size is the platform's value at pixel ratio 1.0 (its
-// first 540×960 phone, as the public Sailfish OS developer documentation and
-// the platform's theme sources list them) times the pixel ratio.
+// The platform's default ambience, dark or light, as the phone's Theme
+// singleton gives it to the pages. Every size is the platform's value at
+// pixel ratio 1.0 (its first 540×960 phone, as the public Sailfish OS
+// developer documentation and the platform's theme sources list them) times
+// the pixel ratio; the fontSize… sizes are the …Base ones scaled by the
+// phone's text size setting (docs/sailfish-standin.md).
 class SilicaTheme : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(qreal pixelRatio READ pixelRatio CONSTANT)
+    Q_PROPERTY(qreal pixelRatio MEMBER m_pixelRatio CONSTANT)
+    Q_PROPERTY(ColorScheme colorScheme MEMBER m_colorScheme CONSTANT)
 
-    Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
-    Q_PROPERTY(QColor secondaryColor READ secondaryColor CONSTANT)
-    Q_PROPERTY(QColor highlightColor READ highlightColor CONSTANT)
-    Q_PROPERTY(QColor secondaryHighlightColor READ secondaryHighlightColor CONSTANT)
-    Q_PROPERTY(QColor highlightBackgroundColor READ highlightBackgroundColor CONSTANT)
-    Q_PROPERTY(qreal highlightBackgroundOpacity READ highlightBackgroundOpacity CONSTANT)
-    Q_PROPERTY(QColor highlightDimmerColor READ highlightDimmerColor CONSTANT)
-    Q_PROPERTY(QColor overlayBackgroundColor READ overlayBackgroundColor CONSTANT)
-    Q_PROPERTY(QColor errorColor READ errorColor CONSTANT)
+    Q_PROPERTY(QColor primaryColor MEMBER m_primaryColor CONSTANT)
+    Q_PROPERTY(QColor secondaryColor MEMBER m_secondaryColor CONSTANT)
+    Q_PROPERTY(QColor highlightColor MEMBER m_highlightColor CONSTANT)
+    Q_PROPERTY(QColor secondaryHighlightColor MEMBER m_secondaryHighlightColor CONSTANT)
+    Q_PROPERTY(QColor highlightBackgroundColor MEMBER m_highlightBackgroundColor CONSTANT)
+    Q_PROPERTY(qreal highlightBackgroundOpacity MEMBER m_highlightBackgroundOpacity CONSTANT)
+    Q_PROPERTY(QColor highlightDimmerColor MEMBER m_highlightDimmerColor CONSTANT)
+    Q_PROPERTY(QColor overlayBackgroundColor MEMBER m_overlayBackgroundColor CONSTANT)
+    Q_PROPERTY(QColor errorColor MEMBER m_errorColor CONSTANT)
 
     // Fonts 20/24/28/32/40/50/64.
-    Q_PROPERTY(int fontSizeTiny READ fontSizeTiny CONSTANT)
-    Q_PROPERTY(int fontSizeExtraSmall READ fontSizeExtraSmall CONSTANT)
-    Q_PROPERTY(int fontSizeSmall READ fontSizeSmall CONSTANT)
-    Q_PROPERTY(int fontSizeMedium READ fontSizeMedium CONSTANT)
-    Q_PROPERTY(int fontSizeLarge READ fontSizeLarge CONSTANT)
-    Q_PROPERTY(int fontSizeExtraLarge READ fontSizeExtraLarge CONSTANT)
-    Q_PROPERTY(int fontSizeHuge READ fontSizeHuge CONSTANT)
+    Q_PROPERTY(int fontSizeTinyBase MEMBER m_fontSizeTinyBase CONSTANT)
+    Q_PROPERTY(int fontSizeExtraSmallBase MEMBER m_fontSizeExtraSmallBase CONSTANT)
+    Q_PROPERTY(int fontSizeSmallBase MEMBER m_fontSizeSmallBase CONSTANT)
+    Q_PROPERTY(int fontSizeMediumBase MEMBER m_fontSizeMediumBase CONSTANT)
+    Q_PROPERTY(int fontSizeLargeBase MEMBER m_fontSizeLargeBase CONSTANT)
+    Q_PROPERTY(int fontSizeExtraLargeBase MEMBER m_fontSizeExtraLargeBase CONSTANT)
+    Q_PROPERTY(int fontSizeHugeBase MEMBER m_fontSizeHugeBase CONSTANT)
+    Q_PROPERTY(int fontSizeTiny MEMBER m_fontSizeTiny CONSTANT)
+    Q_PROPERTY(int fontSizeExtraSmall MEMBER m_fontSizeExtraSmall CONSTANT)
+    Q_PROPERTY(int fontSizeSmall MEMBER m_fontSizeSmall CONSTANT)
+    Q_PROPERTY(int fontSizeMedium MEMBER m_fontSizeMedium CONSTANT)
+    Q_PROPERTY(int fontSizeLarge MEMBER m_fontSizeLarge CONSTANT)
+    Q_PROPERTY(int fontSizeExtraLarge MEMBER m_fontSizeExtraLarge CONSTANT)
+    Q_PROPERTY(int fontSizeHuge MEMBER m_fontSizeHuge CONSTANT)
 
     // Paddings 6/12/24, the page margin 24.
-    Q_PROPERTY(qreal paddingSmall READ paddingSmall CONSTANT)
-    Q_PROPERTY(qreal paddingMedium READ paddingMedium CONSTANT)
-    Q_PROPERTY(qreal paddingLarge READ paddingLarge CONSTANT)
-    Q_PROPERTY(qreal horizontalPageMargin READ horizontalPageMargin CONSTANT)
+    Q_PROPERTY(qreal paddingSmall MEMBER m_paddingSmall CONSTANT)
+    Q_PROPERTY(qreal paddingMedium MEMBER m_paddingMedium CONSTANT)
+    Q_PROPERTY(qreal paddingLarge MEMBER m_paddingLarge CONSTANT)
+    Q_PROPERTY(qreal horizontalPageMargin MEMBER m_horizontalPageMargin CONSTANT)
 
     // Items 70/80/100/110/135/180.
-    Q_PROPERTY(qreal itemSizeExtraSmall READ itemSizeExtraSmall CONSTANT)
-    Q_PROPERTY(qreal itemSizeSmall READ itemSizeSmall CONSTANT)
-    Q_PROPERTY(qreal itemSizeMedium READ itemSizeMedium CONSTANT)
-    Q_PROPERTY(qreal itemSizeLarge READ itemSizeLarge CONSTANT)
-    Q_PROPERTY(qreal itemSizeExtraLarge READ itemSizeExtraLarge CONSTANT)
-    Q_PROPERTY(qreal itemSizeHuge READ itemSizeHuge CONSTANT)
+    Q_PROPERTY(qreal itemSizeExtraSmall MEMBER m_itemSizeExtraSmall CONSTANT)
+    Q_PROPERTY(qreal itemSizeSmall MEMBER m_itemSizeSmall CONSTANT)
+    Q_PROPERTY(qreal itemSizeMedium MEMBER m_itemSizeMedium CONSTANT)
+    Q_PROPERTY(qreal itemSizeLarge MEMBER m_itemSizeLarge CONSTANT)
+    Q_PROPERTY(qreal itemSizeExtraLarge MEMBER m_itemSizeExtraLarge CONSTANT)
+    Q_PROPERTY(qreal itemSizeHuge MEMBER m_itemSizeHuge CONSTANT)
 
     // Icons 24/32/64/96/128, the launcher's 86.
-    Q_PROPERTY(qreal iconSizeExtraSmall READ iconSizeExtraSmall CONSTANT)
-    Q_PROPERTY(qreal iconSizeSmall READ iconSizeSmall CONSTANT)
-    Q_PROPERTY(qreal iconSizeMedium READ iconSizeMedium CONSTANT)
-    Q_PROPERTY(qreal iconSizeLarge READ iconSizeLarge CONSTANT)
-    Q_PROPERTY(qreal iconSizeExtraLarge READ iconSizeExtraLarge CONSTANT)
-    Q_PROPERTY(qreal iconSizeLauncher READ iconSizeLauncher CONSTANT)
+    Q_PROPERTY(qreal iconSizeExtraSmall MEMBER m_iconSizeExtraSmall CONSTANT)
+    Q_PROPERTY(qreal iconSizeSmall MEMBER m_iconSizeSmall CONSTANT)
+    Q_PROPERTY(qreal iconSizeMedium MEMBER m_iconSizeMedium CONSTANT)
+    Q_PROPERTY(qreal iconSizeLarge MEMBER m_iconSizeLarge CONSTANT)
+    Q_PROPERTY(qreal iconSizeExtraLarge MEMBER m_iconSizeExtraLarge CONSTANT)
+    Q_PROPERTY(qreal iconSizeLauncher MEMBER m_iconSizeLauncher CONSTANT)
 
     // Buttons 234/292/444; covers 148×237 and 234×374.
-    Q_PROPERTY(qreal buttonWidthSmall READ buttonWidthSmall CONSTANT)
-    Q_PROPERTY(qreal buttonWidthMedium READ buttonWidthMedium CONSTANT)
-    Q_PROPERTY(qreal buttonWidthLarge READ buttonWidthLarge CONSTANT)
-    Q_PROPERTY(QSizeF coverSizeSmall READ coverSizeSmall CONSTANT)
-    Q_PROPERTY(QSizeF coverSizeLarge READ coverSizeLarge CONSTANT)
+    Q_PROPERTY(qreal buttonWidthSmall MEMBER m_buttonWidthSmall CONSTANT)
+    Q_PROPERTY(qreal buttonWidthMedium MEMBER m_buttonWidthMedium CONSTANT)
+    Q_PROPERTY(qreal buttonWidthLarge MEMBER m_buttonWidthLarge CONSTANT)
+    Q_PROPERTY(QSizeF coverSizeSmall MEMBER m_coverSizeSmall CONSTANT)
+    Q_PROPERTY(QSizeF coverSizeLarge MEMBER m_coverSizeLarge CONSTANT)
 
 public:
-    explicit SilicaTheme(qreal pixelRatio, QObject *parent = nullptr);
+    enum ColorScheme { LightOnDark = 0, DarkOnLight = 1 };
+    Q_ENUM(ColorScheme)
 
-    // Gives an engine its theme, at the ratio its pages are sized by; the
-    // pages' Theme singleton is this one.
-    static SilicaTheme *prepare(QQmlEngine &engine, qreal pixelRatio);
+    // fontScale multiplies the small and medium font sizes; the larger ones
+    // grow less, as on the phone.
+    explicit SilicaTheme(qreal pixelRatio, ColorScheme scheme = LightOnDark, qreal fontScale = 1.0,
+                         QObject *parent = nullptr);
+
+    // Gives an engine its theme; the pages' Theme singleton is this one.
+    static SilicaTheme *prepare(QQmlEngine &engine, qreal pixelRatio, ColorScheme scheme, qreal fontScale);
     // The theme of the engine that made an object: of the engine itself, of
     // a QML object, of an item. Outside a prepared engine, the 1.0 theme.
     static const SilicaTheme &of(const QObject *object);
 
     qreal pixelRatio() const { return m_pixelRatio; }
+    ColorScheme colorScheme() const { return m_colorScheme; }
     QColor primaryColor() const { return m_primaryColor; }
-    QColor secondaryColor() const { return m_secondaryColor; }
-    QColor highlightColor() const { return m_highlightColor; }
-    QColor secondaryHighlightColor() const { return m_secondaryHighlightColor; }
-    QColor highlightBackgroundColor() const { return m_highlightBackgroundColor; }
-    qreal highlightBackgroundOpacity() const { return m_highlightBackgroundOpacity; }
-    QColor highlightDimmerColor() const { return m_highlightDimmerColor; }
-    QColor overlayBackgroundColor() const { return m_overlayBackgroundColor; }
-    QColor errorColor() const { return m_errorColor; }
-    int fontSizeTiny() const { return m_fontSizeTiny; }
-    int fontSizeExtraSmall() const { return m_fontSizeExtraSmall; }
-    int fontSizeSmall() const { return m_fontSizeSmall; }
-    int fontSizeMedium() const { return m_fontSizeMedium; }
-    int fontSizeLarge() const { return m_fontSizeLarge; }
-    int fontSizeExtraLarge() const { return m_fontSizeExtraLarge; }
-    int fontSizeHuge() const { return m_fontSizeHuge; }
-    qreal paddingSmall() const { return m_paddingSmall; }
-    qreal paddingMedium() const { return m_paddingMedium; }
-    qreal paddingLarge() const { return m_paddingLarge; }
-    qreal horizontalPageMargin() const { return m_horizontalPageMargin; }
-    qreal itemSizeExtraSmall() const { return m_itemSizeExtraSmall; }
-    qreal itemSizeSmall() const { return m_itemSizeSmall; }
     qreal itemSizeMedium() const { return m_itemSizeMedium; }
-    qreal itemSizeLarge() const { return m_itemSizeLarge; }
-    qreal itemSizeExtraLarge() const { return m_itemSizeExtraLarge; }
-    qreal itemSizeHuge() const { return m_itemSizeHuge; }
-    qreal iconSizeExtraSmall() const { return m_iconSizeExtraSmall; }
-    qreal iconSizeSmall() const { return m_iconSizeSmall; }
-    qreal iconSizeMedium() const { return m_iconSizeMedium; }
-    qreal iconSizeLarge() const { return m_iconSizeLarge; }
-    qreal iconSizeExtraLarge() const { return m_iconSizeExtraLarge; }
-    qreal iconSizeLauncher() const { return m_iconSizeLauncher; }
-    qreal buttonWidthSmall() const { return m_buttonWidthSmall; }
-    qreal buttonWidthMedium() const { return m_buttonWidthMedium; }
-    qreal buttonWidthLarge() const { return m_buttonWidthLarge; }
-    QSizeF coverSizeSmall() const { return m_coverSizeSmall; }
     QSizeF coverSizeLarge() const { return m_coverSizeLarge; }
 
     Q_INVOKABLE QColor rgba(const QColor &color, qreal opacity) const;
 
 private:
     qreal m_pixelRatio;
+    ColorScheme m_colorScheme;
 
     QColor m_primaryColor;
     QColor m_secondaryColor;
     QColor m_highlightColor;
     QColor m_secondaryHighlightColor;
     QColor m_highlightBackgroundColor;
-    qreal m_highlightBackgroundOpacity;
+    qreal m_highlightBackgroundOpacity = 0.3;
     QColor m_highlightDimmerColor;
     QColor m_overlayBackgroundColor;
     QColor m_errorColor;
 
-    int m_fontSizeTiny;
-    int m_fontSizeExtraSmall;
-    int m_fontSizeSmall;
-    int m_fontSizeMedium;
-    int m_fontSizeLarge;
-    int m_fontSizeExtraLarge;
-    int m_fontSizeHuge;
+    int m_fontSizeTinyBase, m_fontSizeExtraSmallBase, m_fontSizeSmallBase, m_fontSizeMediumBase;
+    int m_fontSizeLargeBase, m_fontSizeExtraLargeBase, m_fontSizeHugeBase;
+    int m_fontSizeTiny, m_fontSizeExtraSmall, m_fontSizeSmall, m_fontSizeMedium;
+    int m_fontSizeLarge, m_fontSizeExtraLarge, m_fontSizeHuge;
 
-    qreal m_paddingSmall;
-    qreal m_paddingMedium;
-    qreal m_paddingLarge;
-    qreal m_horizontalPageMargin;
-
-    qreal m_itemSizeExtraSmall;
-    qreal m_itemSizeSmall;
-    qreal m_itemSizeMedium;
-    qreal m_itemSizeLarge;
-    qreal m_itemSizeExtraLarge;
-    qreal m_itemSizeHuge;
-
-    qreal m_iconSizeExtraSmall;
-    qreal m_iconSizeSmall;
-    qreal m_iconSizeMedium;
-    qreal m_iconSizeLarge;
-    qreal m_iconSizeExtraLarge;
-    qreal m_iconSizeLauncher;
-
-    qreal m_buttonWidthSmall;
-    qreal m_buttonWidthMedium;
-    qreal m_buttonWidthLarge;
-    QSizeF m_coverSizeSmall;
-    QSizeF m_coverSizeLarge;
+    qreal m_paddingSmall, m_paddingMedium, m_paddingLarge, m_horizontalPageMargin;
+    qreal m_itemSizeExtraSmall, m_itemSizeSmall, m_itemSizeMedium, m_itemSizeLarge, m_itemSizeExtraLarge,
+        m_itemSizeHuge;
+    qreal m_iconSizeExtraSmall, m_iconSizeSmall, m_iconSizeMedium, m_iconSizeLarge, m_iconSizeExtraLarge,
+        m_iconSizeLauncher;
+    qreal m_buttonWidthSmall, m_buttonWidthMedium, m_buttonWidthLarge;
+    QSizeF m_coverSizeSmall, m_coverSizeLarge;
 };

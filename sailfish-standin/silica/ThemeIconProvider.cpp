@@ -1,9 +1,10 @@
 #include "ThemeIconProvider.h"
 
-#include <QColor>
+#include <QHash>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QPainterPath>
+#include <QQmlFile>
+#include <QUrl>
 #include <QtMath>
 
 namespace {
@@ -22,19 +23,38 @@ void drawMicrophone(QPainter &painter, qreal side, const QColor &color)
     painter.drawLine(QPointF(side * 0.36, side * 0.84), QPointF(side * 0.64, side * 0.84));
 }
 
-void drawUnknown(QPainter &painter, qreal side, const QColor &color)
+void drawCross(QPainter &painter, qreal side, const QColor &color)
 {
-    painter.setPen(QPen(color, side / 16));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(side * 0.2, side * 0.2, side * 0.6, side * 0.6), side / 10, side / 10);
+    painter.setPen(QPen(color, side / 10, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(side * 0.25, side * 0.25), QPointF(side * 0.75, side * 0.75));
+    painter.drawLine(QPointF(side * 0.75, side * 0.25), QPointF(side * 0.25, side * 0.75));
+}
+
+using Draw = void (*)(QPainter &, qreal, const QColor &);
+
+const QHash<QString, Draw> &icons()
+{
+    static const QHash<QString, Draw> drawn { { QStringLiteral("icon-l-mic"), drawMicrophone },
+                                              { QStringLiteral("icon-m-mic"), drawMicrophone },
+                                              { QStringLiteral("icon-cover-unmute"), drawMicrophone },
+                                              { QStringLiteral("icon-cover-cancel"), drawCross } };
+    return drawn;
 }
 
 } // namespace
 
-ThemeIconProvider::ThemeIconProvider(qreal pixelRatio)
+ThemeIconProvider::ThemeIconProvider(qreal pixelRatio, const QColor &primaryColor)
     : QQuickImageProvider(QQuickImageProvider::Image)
     , m_pixelRatio(pixelRatio)
+    , m_primaryColor(primaryColor)
 {
+}
+
+QStringList ThemeIconProvider::names()
+{
+    QStringList list = icons().keys();
+    list.sort();
+    return list;
 }
 
 int ThemeIconProvider::defaultSize(const QString &name) const
@@ -50,36 +70,41 @@ int ThemeIconProvider::defaultSize(const QString &name) const
 QImage ThemeIconProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     const int query = id.indexOf(QLatin1Char('?'));
-    const QString name = query < 0 ? id : id.left(query);
-    QColor color(Qt::white);
-    if (query >= 0) {
-        const QColor given(id.mid(query + 1));
-        if (given.isValid())
-            color = given;
-    }
+    const QString name = QUrl::fromPercentEncoding((query < 0 ? id : id.left(query)).toUtf8());
+    const QColor given(query < 0 ? QString() : id.mid(query + 1));
+    const QColor color = given.isValid() ? given : m_primaryColor;
 
-    const int fallback = defaultSize(name);
-    const int width = requestedSize.width() > 0 ? requestedSize.width()
-                      : requestedSize.height() > 0 ? requestedSize.height() : fallback;
-    const int height = requestedSize.height() > 0 ? requestedSize.height() : width;
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal side = qMin(width, height);
-    painter.translate((width - side) / 2, (height - side) / 2);
-
-    if (name == QLatin1String("icon-l-mic") || name == QLatin1String("icon-cover-mic")) {
-        drawMicrophone(painter, side, color);
-    } else {
-        QMutexLocker lock(&m_warnedLock);
-        if (!m_warned.contains(name)) {
-            m_warned.insert(name);
-            qWarning("Theme icon not drawn on the desktop: %s", qPrintable(name));
+    QImage image;
+    if (name.contains(QLatin1Char(':'))) {
+        image = QImage(QQmlFile::urlToLocalFileOrQrc(QUrl(name))).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (!requestedSize.isEmpty() && !image.isNull())
+            image = image.scaled(requestedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (given.isValid() && !image.isNull()) {
+            QPainter tint(&image);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(image.rect(), given);
         }
-        drawUnknown(painter, side, color);
+    } else {
+        const int fallback = defaultSize(name);
+        const int width = requestedSize.width() > 0 ? requestedSize.width()
+                          : requestedSize.height() > 0 ? requestedSize.height() : fallback;
+        const int height = requestedSize.height() > 0 ? requestedSize.height() : width;
+        image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        if (const Draw draw = icons().value(name)) {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const qreal side = qMin(width, height);
+            painter.translate((width - side) / 2, (height - side) / 2);
+            draw(painter, side, color);
+        } else {
+            QMutexLocker lock(&m_warnedLock);
+            if (!m_warned.contains(name)) {
+                m_warned.insert(name);
+                qWarning("Theme icon not on the phone: %s", qPrintable(name));
+            }
+        }
     }
-
     if (size)
         *size = image.size();
     return image;

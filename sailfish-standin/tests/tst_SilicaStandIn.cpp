@@ -5,6 +5,7 @@
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "SilicaStandIn.h"
@@ -38,15 +39,21 @@ private slots:
     void pulleyMenuClicksOnPullAndRelease();
     void iconButtonClicksOnlyWhenReleasedOnIt_data();
     void iconButtonClicksOnlyWhenReleasedOnIt();
-    void wallpaperRunsFromVioletToNearBlack();
+    void wallpaperFollowsTheColorScheme_data();
+    void wallpaperFollowsTheColorScheme();
     void coverIsMadeOnceAndActiveInTheBackground();
     void coverActionFiresWhenTapped();
-    void themeScalesWithThePixelRatio_data();
-    void themeScalesWithThePixelRatio();
-    void themeIconsAreDrawn();
+    void themeTakesTheSettingsOfPrepareOrTheEnvironment_data();
+    void themeTakesTheSettingsOfPrepareOrTheEnvironment();
+    void onlyThePhonesThemeIconsAreDrawn();
+    void applicationImagesAreTinted();
+    void pagesTurnAsTheScreenAndTheirOrientationsSay_data();
+    void pagesTurnAsTheScreenAndTheirOrientationsSay();
+    void pageHeaderFindsItsPage();
 
 private:
-    void load(qreal pixelRatio = 1.0);
+    void load(qreal pixelRatio = 1.0, int colorScheme = 0);
+    QObject *probeTheme();
     QObject *stack() const;
     QQuickItem *current() const;
     int depth() const;
@@ -92,9 +99,9 @@ void tst_SilicaStandIn::cleanup()
     m_view.reset();
 }
 
-void tst_SilicaStandIn::load(qreal pixelRatio)
+void tst_SilicaStandIn::load(qreal pixelRatio, int colorScheme)
 {
-    SilicaStandIn::prepare(*m_view->engine(), PlatformDir, pixelRatio);
+    SilicaStandIn::prepare(*m_view->engine(), PlatformDir, pixelRatio, colorScheme);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->resize(540, 960);
     m_view->setSource(MainPage);
@@ -382,8 +389,7 @@ void tst_SilicaStandIn::indicatorShowsOnlyAbovetheBottomPage()
     auto indicator = [](QQuickItem *page) {
         return page->findChild<QQuickItem *>(QStringLiteral("pageStackIndicator"));
     };
-    QVERIFY(indicator(bottom));
-    QVERIFY(!indicator(bottom)->isVisible());
+    QVERIFY(!indicator(bottom) || !indicator(bottom)->isVisible());
     QQuickItem *top = pushPage(Immediate);
     QVERIFY(indicator(top)->isVisible());
 
@@ -442,6 +448,17 @@ void tst_SilicaStandIn::iconButtonClicksOnlyWhenReleasedOnIt()
     QTest::mousePress(m_view.data(), Qt::LeftButton, {}, centre);
     QVERIFY(button->property("down").toBool());
     QVERIFY(icon->property("highlighted").toBool());
+    // Drawn in the theme's highlight colour while down.
+    const QSharedPointer<QQuickItemGrabResult> grab = icon->grabToImage();
+    QVERIFY(grab);
+    QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+    QVERIFY(ready.wait(30000));
+    bool highlightDrawn = false;
+    for (int y = 0; y < grab->image().height() && !highlightDrawn; ++y) {
+        for (int x = 0; x < grab->image().width() && !highlightDrawn; ++x)
+            highlightDrawn = grab->image().pixel(x, y) == qRgb(0x8f, 0xd6, 0xff);
+    }
+    QVERIFY(highlightDrawn);
     QTest::mouseMove(m_view.data(), centre + moveBy.toPoint(), 10);
     QTest::mouseRelease(m_view.data(), Qt::LeftButton, {}, centre + moveBy.toPoint(), 10);
     QCOMPARE(page->property("buttonClicks").toInt(), clicks);
@@ -449,9 +466,34 @@ void tst_SilicaStandIn::iconButtonClicksOnlyWhenReleasedOnIt()
     QVERIFY(!icon->property("highlighted").toBool());
 }
 
-void tst_SilicaStandIn::wallpaperRunsFromVioletToNearBlack()
+void tst_SilicaStandIn::wallpaperFollowsTheColorScheme_data()
 {
-    load();
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<QRgb>("top");
+    QTest::addColumn<QRgb>("middle");
+    QTest::addColumn<QRgb>("bottom");
+    // The ambience's stops, at the top, 45 % down and the bottom.
+    QTest::newRow("dark") << 0 << qRgb(0x2b, 0x1f, 0x5c) << qRgb(0x16, 0x18, 0x4a) << qRgb(0x07, 0x0a, 0x1f);
+    QTest::newRow("light") << 1 << qRgb(0xf3, 0xf0, 0xf0) << qRgb(0xeb, 0xeb, 0xef) << qRgb(0xe0, 0xe4, 0xea);
+}
+
+void tst_SilicaStandIn::wallpaperFollowsTheColorScheme()
+{
+    QFETCH(int, scheme);
+    QFETCH(QRgb, top);
+    QFETCH(QRgb, middle);
+    QFETCH(QRgb, bottom);
+    // The types draw in either scheme without a warning (the cover too).
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << text;
+    });
+    load(1.0, scheme);
+    QTRY_VERIFY(m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("cover")));
+    qInstallMessageHandler(previous);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     // The offscreen platform's windows cannot be grabbed; their items can.
     const QSharedPointer<QQuickItemGrabResult> grab = m_view->rootObject()->grabToImage();
     QVERIFY(grab);
@@ -462,10 +504,9 @@ void tst_SilicaStandIn::wallpaperRunsFromVioletToNearBlack()
     const auto near = [](QRgb a, QRgb b) {
         return qAbs(qRed(a) - qRed(b)) <= 1 && qAbs(qGreen(a) - qGreen(b)) <= 1 && qAbs(qBlue(a) - qBlue(b)) <= 1;
     };
-    // The ambience's stops, at the top, 45 % down and the bottom.
-    QVERIFY(near(frame.pixel(2, 0), qRgb(0x2b, 0x1f, 0x5c)));
-    QVERIFY(near(frame.pixel(2, 432), qRgb(0x16, 0x18, 0x4a)));
-    QVERIFY(near(frame.pixel(2, 959), qRgb(0x07, 0x0a, 0x1f)));
+    QVERIFY(near(frame.pixel(2, 0), top));
+    QVERIFY(near(frame.pixel(2, 432), middle));
+    QVERIFY(near(frame.pixel(2, 959), bottom));
 }
 
 void tst_SilicaStandIn::coverIsMadeOnceAndActiveInTheBackground()
@@ -504,62 +545,193 @@ void tst_SilicaStandIn::coverActionFiresWhenTapped()
     cover->setParentItem(m_view->rootObject());
 }
 
-void tst_SilicaStandIn::themeScalesWithThePixelRatio_data()
+void tst_SilicaStandIn::themeTakesTheSettingsOfPrepareOrTheEnvironment_data()
 {
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<QByteArray>("environment");
-    QTest::addColumn<int>("fontSizeSmall");
-    QTest::addColumn<qreal>("itemSizeSmall");
-    QTest::newRow("default") << 0.0 << QByteArray() << 28 << 80.0;
-    QTest::newRow("given") << 1.75 << QByteArray("2") << 49 << 140.0;
-    QTest::newRow("environment") << 0.0 << QByteArray("1.25") << 35 << 100.0;
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<qreal>("fontScale");
+    QTest::addColumn<QByteArrayList>("environment"); // ratio, scheme, font scale
+    QTest::addColumn<QVariantList>("expected");      // itemSizeSmall, colorScheme, primaryColor
+    QTest::addColumn<QVariantList>("fonts"); // tiny, small, medium, large, extra large, huge; small's base
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    const QByteArrayList none { "", "", "" };
+    QTest::newRow("default") << 0.0 << -1 << 0.0 << none << QVariantList { 80.0, 0, white }
+                             << QVariantList { 20, 28, 32, 40, 50, 64, 28 };
+    QTest::newRow("given") << 1.75 << 1 << 1.12 << QByteArrayList { "2", "dark", "huge" }
+                           << QVariantList { 140.0, 1, black } << QVariantList { 39, 55, 63, 76, 93, 117, 49 };
+    QTest::newRow("environment") << 0.0 << -1 << 0.0 << QByteArrayList { "1.25", "light", "large" }
+                                 << QVariantList { 100.0, 1, black } << QVariantList { 28, 39, 45, 54, 67, 83, 35 };
+    // The phone's largest text size: the larger sizes grow less.
+    QTest::newRow("largest") << 1.0 << 0 << 0.0 << QByteArrayList { "", "", "largest" }
+                             << QVariantList { 80.0, 0, white } << QVariantList { 25, 35, 40, 47, 56, 69, 28 };
+    QTest::newRow("factor") << 1.0 << 0 << 0.0 << QByteArrayList { "", "", "1.5" }
+                            << QVariantList { 80.0, 0, white } << QVariantList { 30, 42, 48, 54, 62, 75, 28 };
+    QTest::newRow("unknown words") << 0.0 << -1 << 0.0 << QByteArrayList { "wide", "sepia", "giant" }
+                                   << QVariantList { 80.0, 0, white } << QVariantList { 20, 28, 32, 40, 50, 64, 28 };
 }
 
-void tst_SilicaStandIn::themeScalesWithThePixelRatio()
+void tst_SilicaStandIn::themeTakesTheSettingsOfPrepareOrTheEnvironment()
 {
     QFETCH(qreal, ratio);
-    QFETCH(QByteArray, environment);
-    QFETCH(int, fontSizeSmall);
-    QFETCH(qreal, itemSizeSmall);
-    if (environment.isEmpty())
-        qunsetenv("SILICA_PIXEL_RATIO");
-    else
-        qputenv("SILICA_PIXEL_RATIO", environment);
-    SilicaStandIn::prepare(*m_view->engine(), PlatformDir, ratio);
-    qunsetenv("SILICA_PIXEL_RATIO");
+    QFETCH(int, scheme);
+    QFETCH(qreal, fontScale);
+    QFETCH(QByteArrayList, environment);
+    QFETCH(QVariantList, expected);
+    QFETCH(QVariantList, fonts);
+    const char *names[] = { "SILICA_PIXEL_RATIO", "SILICA_COLOR_SCHEME", "SILICA_FONT_SCALE" };
+    for (int i = 0; i < 3; ++i) {
+        if (environment.at(i).isEmpty())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], environment.at(i));
+    }
+    if (QTest::currentDataTag() == QByteArray("unknown words")) {
+        QTest::ignoreMessage(QtWarningMsg, "SILICA_COLOR_SCHEME is \"dark\" or \"light\", not \"sepia\": dark it is");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "SILICA_FONT_SCALE is a factor or a text size setting, not \"giant\": 1.0 it is");
+    }
+    SilicaStandIn::prepare(*m_view->engine(), PlatformDir, ratio, scheme, fontScale);
+    for (const char *name : names)
+        qunsetenv(name);
     QQmlComponent component(m_view->engine());
     component.setData("import QtQuick 2.6\nimport Sailfish.Silica 1.0\n"
-                      "QtObject { property int font: Theme.fontSizeSmall; property real item: Theme.itemSizeSmall }",
+                      "QtObject { property real item: Theme.itemSizeSmall; property int scheme: Theme.colorScheme\n"
+                      "property bool light: Theme.colorScheme === Theme.DarkOnLight; property color primary: Theme.primaryColor\n"
+                      "property var fonts: [Theme.fontSizeTiny, Theme.fontSizeSmall, Theme.fontSizeMedium, Theme.fontSizeLarge,\n"
+                      "Theme.fontSizeExtraLarge, Theme.fontSizeHuge, Theme.fontSizeSmallBase] }",
                       QUrl(QStringLiteral("file:///theme.qml")));
     QScopedPointer<QObject> probe(component.create());
     QVERIFY2(probe, qPrintable(component.errorString()));
-    QCOMPARE(probe->property("font").toInt(), fontSizeSmall);
-    QCOMPARE(probe->property("item").toReal(), itemSizeSmall);
+    QCOMPARE(probe->property("item").toReal(), expected.at(0).toReal());
+    QCOMPARE(probe->property("scheme").toInt(), expected.at(1).toInt());
+    QCOMPARE(probe->property("light").toBool(), expected.at(1).toInt() == 1);
+    QCOMPARE(probe->property("primary").value<QColor>(), expected.at(2).value<QColor>());
+    QVariantList actual;
+    for (const QVariant &size : probe->property("fonts").toList())
+        actual << size.toInt();
+    QCOMPARE(actual, fonts);
 }
 
-void tst_SilicaStandIn::themeIconsAreDrawn()
+void tst_SilicaStandIn::onlyThePhonesThemeIconsAreDrawn()
 {
-    ThemeIconProvider provider(1.0);
+    QCOMPARE(ThemeIconProvider::names(), QStringList({ QStringLiteral("icon-cover-cancel"),
+                                                       QStringLiteral("icon-cover-unmute"),
+                                                       QStringLiteral("icon-l-mic"), QStringLiteral("icon-m-mic") }));
+    ThemeIconProvider provider(1.0, Qt::black);
     QSize size;
     const QImage mic = provider.requestImage(QStringLiteral("icon-l-mic?#ff0000"), &size, QSize());
     QCOMPARE(size, QSize(96, 96));
     QCOMPARE(mic.pixelColor(48, 30), QColor(Qt::red));
     QCOMPARE(mic.pixelColor(2, 2).alpha(), 0);
-
-    provider.requestImage(QStringLiteral("icon-cover-mic"), &size, QSize());
-    QCOMPARE(size, QSize(32, 32));
-    const QImage requested = provider.requestImage(QStringLiteral("icon-cover-mic"), &size, QSize(48, 48));
+    // Untold, in the ambience's primary colour.
+    QCOMPARE(provider.requestImage(QStringLiteral("icon-m-mic"), &size, QSize()).pixelColor(32, 20), QColor(Qt::black));
+    QCOMPARE(size, QSize(64, 64));
+    provider.requestImage(QStringLiteral("icon-cover-cancel"), &size, QSize(48, 48));
     QCOMPARE(size, QSize(48, 48));
-    int drawn = 0;
-    for (int y = 0; y < requested.height(); ++y) {
-        for (int x = 0; x < requested.width(); ++x)
-            drawn += requested.pixelColor(x, y).alpha() > 0 ? 1 : 0;
-    }
-    QVERIFY(drawn > 48 * 48 / 20);
 
-    QTest::ignoreMessage(QtWarningMsg, "Theme icon not drawn on the desktop: icon-m-nothing");
-    provider.requestImage(QStringLiteral("icon-m-nothing"), &size, QSize());
-    provider.requestImage(QStringLiteral("icon-m-nothing"), &size, QSize()); // warned once
+    // What the phone lacks draws nothing, and says so once.
+    QTest::ignoreMessage(QtWarningMsg, "Theme icon not on the phone: icon-cover-mic");
+    const QImage missing = provider.requestImage(QStringLiteral("icon-cover-mic"), &size, QSize());
+    QCOMPARE(size, QSize(32, 32));
+    int drawn = 0;
+    for (int y = 0; y < missing.height(); ++y) {
+        for (int x = 0; x < missing.width(); ++x)
+            drawn += missing.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+    }
+    QCOMPARE(drawn, 0);
+    provider.requestImage(QStringLiteral("icon-cover-mic?#ffffff"), &size, QSize());
+}
+
+// An image of the application's, as HighlightImage asks for it tinted: its
+// opaque pixels in the colour, its transparent ones left.
+void tst_SilicaStandIn::applicationImagesAreTinted()
+{
+    QTemporaryDir dir;
+    QImage glyph(8, 8, QImage::Format_ARGB32);
+    glyph.fill(Qt::transparent);
+    for (int y = 2; y < 6; ++y) {
+        for (int x = 2; x < 6; ++x)
+            glyph.setPixelColor(x, y, QColor(Qt::white));
+    }
+    const QString file = dir.path() + QStringLiteral("/glyph.png");
+    QVERIFY(glyph.save(file));
+    ThemeIconProvider provider(1.0, Qt::white);
+    const QString id = QString::fromLatin1(QUrl::toPercentEncoding(QUrl::fromLocalFile(file).toString()));
+    QSize size;
+    const QImage tinted = provider.requestImage(id + QStringLiteral("?#0000ff"), &size, QSize(16, 16));
+    QCOMPARE(size, QSize(16, 16));
+    QCOMPARE(tinted.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(tinted.pixelColor(8, 8), QColor(Qt::blue));
+}
+
+void tst_SilicaStandIn::pagesTurnAsTheScreenAndTheirOrientationsSay_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("pageAllows"); // -1: the window's default for pages
+    QTest::addColumn<int>("windowAllows");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSizeF>("pageSize");
+    QTest::addColumn<qreal>("rotation");
+    // Orientation: Portrait 1, Landscape 2, PortraitInverted 4, LandscapeInverted 8, All 15.
+    QTest::newRow("phone portrait") << QSize(540, 960) << 15 << 15 << 1 << QSizeF(540, 960) << 0.0;
+    QTest::newRow("phone landscape") << QSize(960, 540) << 15 << 15 << 2 << QSizeF(960, 540) << 0.0;
+    QTest::newRow("tablet landscape") << QSize(2048, 1536) << 10 << 15 << 2 << QSizeF(2048, 1536) << 0.0;
+    // Portrait only on a landscape screen: upright for a phone held upright.
+    QTest::newRow("portrait page, landscape screen") << QSize(960, 540) << 1 << 15 << 1 << QSizeF(540, 960) << -90.0;
+    QTest::newRow("default page, landscape screen") << QSize(960, 540) << -1 << 15 << 1 << QSizeF(540, 960) << -90.0;
+    QTest::newRow("landscape page, portrait screen") << QSize(540, 960) << 2 << 15 << 2 << QSizeF(960, 540) << 90.0;
+    QTest::newRow("window allows portrait only") << QSize(960, 540) << 15 << 1 << 1 << QSizeF(540, 960) << -90.0;
+    // Nothing in common: the page decides.
+    QTest::newRow("nothing in common") << QSize(960, 540) << 2 << 1 << 2 << QSizeF(960, 540) << 0.0;
+    QTest::newRow("inverted") << QSize(540, 960) << 4 << 15 << 4 << QSizeF(540, 960) << 180.0;
+}
+
+void tst_SilicaStandIn::pagesTurnAsTheScreenAndTheirOrientationsSay()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, pageAllows);
+    QFETCH(int, windowAllows);
+    QFETCH(int, orientation);
+    QFETCH(QSizeF, pageSize);
+    QFETCH(qreal, rotation);
+    load();
+    QQuickItem *window = m_view->rootObject();
+    QCOMPARE(window->property("defaultAllowedOrientations").toInt(), 15);
+    QCOMPARE(window->property("allowedOrientations").toInt(), 15);
+    QQuickItem *page = pushPage(Immediate);
+    QCOMPARE(page->property("allowedOrientations").toInt(), 1); // as the window's _defaultPageOrientations
+    if (pageAllows >= 0)
+        page->setProperty("allowedOrientations", pageAllows);
+    window->setProperty("allowedOrientations", windowAllows);
+    m_view->resize(screen);
+    QTRY_COMPARE(window->width(), qreal(screen.width()));
+    QCOMPARE(page->property("orientation").toInt(), orientation);
+    QCOMPARE(page->property("isLandscape").toBool(), orientation == 2 || orientation == 8);
+    QCOMPARE(page->property("isPortrait").toBool(), orientation == 1 || orientation == 4);
+    QCOMPARE(QSizeF(page->width(), page->height()), pageSize);
+    QCOMPARE(page->rotation(), rotation);
+    // Centred on the screen, whichever way up.
+    const QPointF centre = page->mapToScene(QPointF(page->width() / 2, page->height() / 2));
+    QCOMPARE(centre, QPointF(screen.width() / 2.0, screen.height() / 2.0));
+
+    // The window's default for pages, changed, turns a page that has none.
+    if (pageAllows < 0) {
+        window->setProperty("_defaultPageOrientations", 15);
+        QCOMPARE(page->property("orientation").toInt(), screen.width() > screen.height() ? 2 : 1);
+    }
+}
+
+// As on the phone: the header's own page property is the page it lies in,
+// found up its parents (here through a list view's header).
+void tst_SilicaStandIn::pageHeaderFindsItsPage()
+{
+    load();
+    QQuickItem *page = current();
+    QQuickItem *header = findItem(page, QStringLiteral("header"));
+    QVERIFY(header);
+    QCOMPARE(header->property("page").value<QQuickItem *>(), page);
+    QCOMPARE(header->property("description").toString(), QStringLiteral("Sida 0"));
 }
 
 QTEST_MAIN(tst_SilicaStandIn)

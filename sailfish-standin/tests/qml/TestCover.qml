@@ -10,7 +10,7 @@ CoverBackground {
     }
     CoverActionList {
         CoverAction {
-            iconSource: "image://theme/icon-cover-mic"
+            iconSource: "image://theme/icon-cover-unmute"
             onTriggered: actionCount++
         }
     }

@@ -16,7 +16,11 @@ Page {
         objectName: "list"
         anchors.fill: parent
         model: 3
-        header: PageHeader { title: "Rubrik" }
+        header: PageHeader {
+            objectName: "header"
+            title: "Rubrik"
+            description: page ? "Sida " + page._stackIndex : ""
+        }
         delegate: ListItem {
             Label { x: Theme.horizontalPageMargin; text: "Rad " + index }
         }
@@ -35,7 +39,7 @@ Page {
         objectName: "iconButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        icon.source: "image://theme/icon-cover-mic"
+        icon.source: "image://theme/icon-cover-unmute"
         onClicked: page.buttonClicks++
     }
 }

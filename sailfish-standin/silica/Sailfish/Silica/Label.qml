@@ -1,13 +1,15 @@
 import QtQuick 2.6
 import Sailfish.Silica 1.0
 
-// The phone fades the end of a text that does not fit; the desktop's software
-// renderer has no shaders, so a faded text ends in an ellipsis here.
+// Wraps as its wrapMode says. A text too wide for the label ends at its
+// edge (Fade; the phone fades it out there, which the desktop's software
+// renderer cannot mask) or in an ellipsis (Elide).
 Text {
     property int truncationMode: TruncationMode.None
 
     color: Theme.primaryColor
     linkColor: Theme.highlightColor
     font.pixelSize: Theme.fontSizeMedium
-    elide: truncationMode === TruncationMode.None ? Text.ElideNone : Text.ElideRight
+    elide: truncationMode === TruncationMode.Elide ? Text.ElideRight : Text.ElideNone
+    clip: truncationMode === TruncationMode.Fade
 }

@@ -7,9 +7,16 @@ Item {
 
     property alias title: titleText.text
     property string description
-    property Item page
+    // The page it heads, as the phone finds it: up its parents.
+    property Item page: _pageOf(parent)
     property real leftMargin: Theme.horizontalPageMargin + Theme.paddingLarge
     property real rightMargin: Theme.horizontalPageMargin
+
+    function _pageOf(item) {
+        while (item && item._stackIndex === undefined)
+            item = item.parent
+        return item || null
+    }
 
     width: parent ? parent.width : implicitWidth
     height: Math.max(Theme.itemSizeLarge, (descriptionText.visible ? descriptionText.y + descriptionText.height
