@@ -1,5 +1,4 @@
-#ifndef IMATERIAL_H
-#define IMATERIAL_H
+#pragma once
 
 #include <QObject>
 #include <QString>
@@ -14,5 +13,3 @@ class IMaterial : public QObject
 public:
     virtual QString name() const = 0;
 };
-
-#endif // IMATERIAL_H

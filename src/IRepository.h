@@ -1,5 +1,4 @@
-#ifndef IREPOSITORY_H
-#define IREPOSITORY_H
+#pragma once
 
 #include <QList>
 
@@ -11,5 +10,3 @@ class IRepository
 public:
     virtual QList<T *> getAll() = 0;
 };
-
-#endif // IREPOSITORY_H

@@ -1,5 +1,4 @@
-#ifndef ITOOL_H
-#define ITOOL_H
+#pragma once
 
 #include <QObject>
 #include <QString>
@@ -27,5 +26,3 @@ public:
     virtual QString color() const = 0;
     virtual QString image() const = 0;
 };
-
-#endif // ITOOL_H

@@ -10,6 +10,12 @@
 // as for a dividend one larger (Robison, 2005). The quotient is exactly the
 // truncated one of plain division, for every dividend and every divisor from
 // 1 up.
+//
+// Why not plain division: the analysis seed divides every word of the
+// recording by the word count, half a million divisions for a full capture
+// (RecordingPageViewModel::MaxCapturedBytes), on the GUI thread. The phone's
+// armv7hl code targets plain ARMv7-A, which has no divide instruction, so
+// each of those would be a call into the compiler's software division.
 class InvariantDivisor
 {
 public:

@@ -1,5 +1,4 @@
-#ifndef MATERIALCATALOGUE_H
-#define MATERIALCATALOGUE_H
+#pragma once
 
 #include <QString>
 
@@ -56,5 +55,3 @@ SONVIK_MATERIAL(Bricks, "Tegel")
 SONVIK_MATERIAL(Skin, "Hud")
 
 #undef SONVIK_MATERIAL
-
-#endif // MATERIALCATALOGUE_H

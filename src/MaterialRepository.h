@@ -1,5 +1,4 @@
-#ifndef MATERIALREPOSITORY_H
-#define MATERIALREPOSITORY_H
+#pragma once
 
 #include <QList>
 
@@ -21,5 +20,3 @@ private:
 
     QList<IMaterial *> m_materials;
 };
-
-#endif // MATERIALREPOSITORY_H

@@ -59,15 +59,18 @@ private:
 
     int m_dotCount = 1;
     int m_tickCount = 0;
-    // Before the input device: the ticks keep time from the tap, however
-    // long the sound server takes to answer.
+    // Declared before m_inputDevice, so started before the sound server is
+    // asked for it: the ticks keep time from the tap, however long the
+    // server takes to answer.
     int m_tickTimer = 0;
     // The server once did not answer within the probe's deadline: not asked
     // again in this recording, whose ticks would each wait that long.
     bool m_serverHung = false;
     QAudioDeviceInfo m_inputDevice;
     QAudioFormat m_format;
-    // Before the input: what it writes into and measures with outlives it.
+    // Declared before m_audioInput, so destroyed after it: the input writes
+    // into the buffer, and its bytes are measured with the level, until it
+    // stops.
     BoundedBuffer m_buffer;
     SoundLevel m_level;
     QAudioInput m_audioInput;

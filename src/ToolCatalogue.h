@@ -1,5 +1,4 @@
-#ifndef TOOLCATALOGUE_H
-#define TOOLCATALOGUE_H
+#pragma once
 
 #include <QString>
 
@@ -149,5 +148,3 @@ SONVIK_TOOL(StihlRE88, "Högtryckstvätt", "Stihl", "230V", "RE 88", "Orange",
             "rengöring runt huset")
 
 #undef SONVIK_TOOL
-
-#endif // TOOLCATALOGUE_H

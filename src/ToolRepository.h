@@ -1,5 +1,4 @@
-#ifndef TOOLREPOSITORY_H
-#define TOOLREPOSITORY_H
+#pragma once
 
 #include <QList>
 
@@ -21,5 +20,3 @@ private:
 
     QList<ITool *> m_tools;
 };
-
-#endif // TOOLREPOSITORY_H

@@ -1,5 +1,4 @@
-#ifndef TOOLTYPES_H
-#define TOOLTYPES_H
+#pragma once
 
 // Tool type words that need more than a plain literal.
 namespace ToolTypes {
@@ -10,5 +9,3 @@ namespace ToolTypes {
 constexpr char jigsaw[] = u8"Sticksa\u030Ag";
 
 } // namespace ToolTypes
-
-#endif // TOOLTYPES_H

@@ -1,5 +1,4 @@
-#ifndef TYPETOIMAGEMAPPING_H
-#define TYPETOIMAGEMAPPING_H
+#pragma once
 
 #include <QHash>
 #include <QObject>
@@ -26,5 +25,3 @@ private:
 // QML singleton provider: the one process-wide instance, owned by C++ so that
 // no engine deletes it when the engine goes.
 QObject *typeToImageMappingProvider(QQmlEngine *engine, QJSEngine *scriptEngine);
-
-#endif // TYPETOIMAGEMAPPING_H

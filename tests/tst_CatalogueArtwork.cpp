@@ -32,16 +32,19 @@ void tst_CatalogueArtwork::everyToolHasItsPictures()
     }
 }
 
+// The generator draws each of the catalogue's tools, in its order, with the
+// tool's own colour and power.
 void tst_CatalogueArtwork::generatorDrawsTheCatalogue()
 {
+    QCOMPARE(typesWithoutDrawing(), QStringList());
     ToolRepository repository;
     const QList<ITool *> tools = repository.getAll();
     const QVector<ToolRow> &rows = toolTable();
     QCOMPARE(rows.size(), tools.size());
     for (int i = 0; i < rows.size(); ++i) {
-        QCOMPARE(QString::fromUtf8(rows[i].className) + QStringLiteral(".png"), tools[i]->image());
-        QCOMPARE(QString::fromUtf8(rows[i].colour), tools[i]->color());
-        QCOMPARE(QString::fromUtf8(rows[i].power), tools[i]->power());
+        QCOMPARE(rows[i].image, tools[i]->image());
+        QCOMPARE(rows[i].colour, tools[i]->color());
+        QCOMPARE(rows[i].power, tools[i]->power());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "LegacyRandom.h"
+#include "PinnedDraws.h"
 #include "MatchingPageViewModel.h"
 #include "MessageLog.h"
 #include "Qt56Compat.h"
@@ -115,26 +116,30 @@ void tst_MatchingPageViewModel::seedsAndDelays_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<quint32>("seed");
+    // Pinned, but the recording's, which follows from its seed.
+    QTest::addColumn<int>("delay");
 
     const QByteArray recording = recordingLikeBytes();
-    QTest::newRow("empty") << QByteArray() << 0u;
-    QTest::newRow("three bytes") << QByteArray("\x01\x02\x03") << 0u;
-    QTest::newRow("seven bytes") << QByteArray("\x11\x22\x33\x44\x55\x66\x77") << 0x44332211u;
-    QTest::newRow("two words") << QByteArray("\x04\0\0\0\x08\0\0\0", 8) << 6u;
-    QTest::newRow("top bit set") << QByteArray("\xff\xff\xff\xff") << 4294967295u;
-    QTest::newRow("top bits in many words") << QByteArray(4000, '\xff') << 4294967000u;
-    QTest::newRow("recording") << recording << referenceSeed(recording);
+    QTest::newRow("empty") << QByteArray() << 0u << onThisQt(4, 3);
+    QTest::newRow("three bytes") << QByteArray("\x01\x02\x03") << 0u << onThisQt(4, 3);
+    QTest::newRow("seven bytes") << QByteArray("\x11\x22\x33\x44\x55\x66\x77") << 0x44332211u << onThisQt(3, 4);
+    QTest::newRow("two words") << QByteArray("\x04\0\0\0\x08\0\0\0", 8) << 6u << onThisQt(3, 2);
+    QTest::newRow("top bit set") << QByteArray("\xff\xff\xff\xff") << 4294967295u << onThisQt(4, 3);
+    QTest::newRow("top bits in many words") << QByteArray(4000, '\xff') << 4294967000u << 3;
+    QTest::newRow("recording") << recording << referenceSeed(recording)
+                               << delayForSeed(referenceSeed(recording));
 }
 
 void tst_MatchingPageViewModel::seedsAndDelays()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(quint32, seed);
+    QFETCH(int, delay);
 
     QCOMPARE(MatchingPageViewModel::seedFor(bytes), seed);
 
     LegacyRandom::seed(seed);
-    const int delay = LegacyRandom::draw() % 3 + 2;
+    QCOMPARE(LegacyRandom::draw() % 3 + 2, delay);
     const int nextDraw = LegacyRandom::draw();
     LegacyRandom::seed(12345);
 

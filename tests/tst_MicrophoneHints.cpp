@@ -8,25 +8,22 @@
 
 #include <cstring>
 
-#include "PulseServer.h"
-#include "QmlTypes.h"
-#include "RoadDriver.h"
+#include "PageTest.h"
 #include "Qt56Compat.h"
 
 // What the recording page says in its first seconds, for microphones of
 // other formats than the private server's first one: one that delivers no
 // bytes at all, and loud ones at the lowest and the highest byte rates.
-class tst_MicrophoneHints : public QObject
+class tst_MicrophoneHints : public PageTest
 {
     Q_OBJECT
 
+public:
+    tst_MicrophoneHints() : PageTest(QuietServer) {}
+
 private slots:
-    void initTestCase();
     void hintOnEveryTick_data();
     void hintOnEveryTick();
-
-private:
-    PulseServer m_server;
 };
 
 namespace {
@@ -55,13 +52,6 @@ QByteArray loudSquare(const QString &format, int rate, int channels)
 }
 
 } // namespace
-
-void tst_MicrophoneHints::initTestCase()
-{
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    qputenv("PULSE_SERVER", m_server.address().toUtf8());
-    registerQmlTypes();
-}
 
 void tst_MicrophoneHints::hintOnEveryTick_data()
 {
@@ -95,13 +85,12 @@ void tst_MicrophoneHints::hintOnEveryTick()
         m_server.play(loudSquare(format, rate, channels), name, rate * channels * bytesPerSample);
     QTRY_COMPARE_WITH_TIMEOUT(QAudioDeviceInfo::defaultInputDevice().deviceName(), name, 10000);
 
-    RoadDriver road(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml"));
-    QVERIFY(road.load());
-    QVERIFY(road.tap(QStringLiteral("listenButton")));
-    QVERIFY(road.waitForPage(QStringLiteral("recordingPage")));
-    QPointer<QObject> recording = road.currentPage()->findChild<QObject *>(QStringLiteral("recording"));
+    QVERIFY(loadRoad());
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    QPointer<QObject> recording = m_road->currentPage()->findChild<QObject *>(QStringLiteral("recording"));
     QVERIFY(recording);
-    QPointer<QQuickItem> hintLabel = road.find(QStringLiteral("noSoundHint"));
+    QPointer<QQuickItem> hintLabel = m_road->find(QStringLiteral("noSoundHint"));
     QSignalSpy ticked(recording, SIGNAL(progressChanged()));
     // From the first tick on, up to the one that completes the recording.
     for (int tick = 1; tick <= 3; ++tick) {
@@ -111,7 +100,7 @@ void tst_MicrophoneHints::hintOnEveryTick()
     }
     // The page moves on, and its recording ends, before the window goes.
     QTRY_VERIFY_WITH_TIMEOUT(recording.isNull(), RoadDriver::PageTimeout);
-    QVERIFY(road.waitUntilSettled());
+    QVERIFY(m_road->waitUntilSettled());
     m_server.play(QByteArray());
 }
 

@@ -5,17 +5,14 @@
 #include <QTest>
 
 #include "MatchingPageViewModel.h"
-#include "MessageLog.h"
-#include "PulseServer.h"
-#include "QmlTypes.h"
+#include "PageTest.h"
 #include "RecordingPageViewModel.h"
-#include "RoadDriver.h"
 #include "Qt56Compat.h"
 
 // Leaving a page at the moment its recording or analysis completes, with
 // live sound: whatever arrives from a page that is being left must not move
 // the stack on. Every case ends on the start page, alone on the stack.
-class tst_PageRaces : public QObject
+class tst_PageRaces : public PageTest
 {
     Q_OBJECT
 
@@ -23,8 +20,9 @@ public:
     enum Leave { IndicatorTap, EscapeKey, BackKey, Swipe };
     Q_ENUM(Leave)
 
+    tst_PageRaces() : PageTest(ToolBuzz) {}
+
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void leaveRecordingAroundCompletion_data();
@@ -45,10 +43,6 @@ private:
     // signal handler the tap or key is delivered before the handler returns.
     bool leave(Leave how, bool withinHandler = false);
 
-    PulseServer m_server;
-    // Installed once the test runs: the test library installs its own first.
-    QScopedPointer<MessageLog> m_log;
-    QScopedPointer<RoadDriver> m_road;
     bool m_leftWhileBusy = false;
     QElapsedTimer m_sinceAnalysisStart;
 };
@@ -62,22 +56,12 @@ const int InsideCompletion = -20000;
 
 } // namespace
 
-void tst_PageRaces::initTestCase()
-{
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    m_server.play(PulseServer::toolBuzz(1000));
-    qputenv("PULSE_SERVER", m_server.address().toUtf8());
-    registerQmlTypes();
-    m_log.reset(new MessageLog(8));
-}
-
 void tst_PageRaces::init()
 {
     m_log->takePageWarnings();
     m_leftWhileBusy = false;
     m_sinceAnalysisStart.invalidate();
-    m_road.reset(new RoadDriver(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml")));
-    QVERIFY(m_road->load());
+    QVERIFY(loadRoad());
 }
 
 void tst_PageRaces::cleanup()
@@ -85,8 +69,7 @@ void tst_PageRaces::cleanup()
     // A case that closed the window has no stack left to lead back.
     if (m_road)
         leadBackToStart();
-    const QStringList warnings = m_log->takePageWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    verifyNoPageWarnings();
 }
 
 void tst_PageRaces::leadBackToStart()

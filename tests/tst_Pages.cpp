@@ -4,10 +4,8 @@
 #include <QtEndian>
 
 #include "LegacyRandom.h"
-#include "MessageLog.h"
-#include "PulseServer.h"
-#include "QmlTypes.h"
-#include "RoadDriver.h"
+#include "PageTest.h"
+#include "PinnedDraws.h"
 #include "Qt56Compat.h"
 
 // The real pages, driven as a user drives them: tap to listen, wait through
@@ -16,14 +14,17 @@
 // silence (SONVIK_TEST_MICROPHONE=silent), and with one that plays a tool's
 // buzz in real time (SONVIK_TEST_MICROPHONE=live), so that real bytes travel
 // through the pages.
-class tst_Pages : public QObject
+class tst_Pages : public PageTest
 {
     Q_OBJECT
 
+public:
+    tst_Pages();
+
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
+    void drawnCountOfFixedBytes_data();
+    void drawnCountOfFixedBytes();
     void listenAnalyseAndShowMatches();
     void nothingHeardIsNotAnalysed();
     void leavingEndsTheRecording();
@@ -41,11 +42,8 @@ private:
 
     // A microphone that plays a tool's buzz, one that hears only silence,
     // or none at all.
-    bool m_live = false;
-    bool m_silent = false;
-    PulseServer m_server;
-    QScopedPointer<RoadDriver> m_road;
-    QScopedPointer<MessageLog> m_log;
+    const bool m_live = m_microphone == ToolBuzz;
+    const bool m_silent = m_microphone == Silence;
 };
 
 namespace {
@@ -65,35 +63,17 @@ int drawnCountFor(const QByteArray &bytes)
 
 } // namespace
 
-void tst_Pages::initTestCase()
+tst_Pages::tst_Pages()
+    : PageTest(qgetenv("SONVIK_TEST_MICROPHONE") == "live" ? ToolBuzz
+               : qgetenv("SONVIK_TEST_MICROPHONE") == "silent" ? Silence
+                                                                : NoServer)
 {
-    m_live = qgetenv("SONVIK_TEST_MICROPHONE") == "live";
-    m_silent = qgetenv("SONVIK_TEST_MICROPHONE") == "silent";
-    if (m_live || m_silent) {
-        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-        m_server.play(m_live ? PulseServer::toolBuzz(1000) : QByteArray(PulseServer::BytesPerSecond, '\0'));
-        qputenv("PULSE_SERVER", m_server.address().toUtf8());
-    } else {
-        qputenv("PULSE_SERVER", "unix:/nonexistent/sonvik-test");
-    }
-    registerQmlTypes();
-    m_log.reset(new MessageLog(8));
 }
 
 void tst_Pages::init()
 {
     m_log->takePageWarnings();
-    m_road.reset(new RoadDriver(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml")));
-    QVERIFY(m_road->load());
-}
-
-void tst_Pages::cleanup()
-{
-    m_road.reset();
-    // Anything the pages complained about (a failed binding, a missing
-    // picture) is a fault even when the flow went on.
-    const QStringList warnings = m_log->takePageWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY(loadRoad());
 }
 
 QByteArray tst_Pages::bytesOf(const char *objectName, const char *property) const
@@ -101,6 +81,25 @@ QByteArray tst_Pages::bytesOf(const char *objectName, const char *property) cons
     QObject *page = m_road->currentPage();
     QObject *object = page ? page->findChild<QObject *>(QLatin1String(objectName)) : nullptr;
     return object ? object->property(property).toByteArray() : QByteArray();
+}
+
+void tst_Pages::drawnCountOfFixedBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("none: seed 0") << QByteArray() << 4;
+    QTest::newRow("seven bytes: one word") << QByteArray("\x11\x22\x33\x44\x55\x66\x77") << onThisQt(2, 3);
+    QTest::newRow("top bit set") << QByteArray("\xff\xff\xff\xff") << onThisQt(1, 4);
+    QTest::newRow("the pushed results' bytes") << QByteArray(50000, '\x40') << onThisQt(3, 4);
+}
+
+// The count that listenAnalyseAndShowMatches() holds the pages to.
+void tst_Pages::drawnCountOfFixedBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+    QCOMPARE(drawnCountFor(bytes), count);
 }
 
 void tst_Pages::listenAnalyseAndShowMatches()

@@ -1,11 +1,8 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include "MessageLog.h"
 #include "MemoryGrowth.h"
-#include "PulseServer.h"
-#include "QmlTypes.h"
-#include "RoadDriver.h"
+#include "PageTest.h"
 #include "Qt56Compat.h"
 
 // A user who taps whatever is on screen, presses Back and Escape, swipes,
@@ -13,12 +10,14 @@
 // roads with live sound. The seed comes
 // from SONVIK_RANDOM_TAPS_SEED (else a fresh one, printed), the number of
 // actions from SONVIK_RANDOM_TAPS_ACTIONS (default 300).
-class tst_RandomTaps : public QObject
+class tst_RandomTaps : public PageTest
 {
     Q_OBJECT
 
+public:
+    tst_RandomTaps() : PageTest(ToolBuzz) {}
+
 private slots:
-    void initTestCase();
     void anyActionAtAnyMomentKeepsTheRoad();
 
 private:
@@ -30,11 +29,7 @@ private:
     // Empty when the stack is sound, else what is wrong.
     QString checkStack() const;
 
-    PulseServer m_server;
-    // Installed once the test runs: the test library installs its own first.
-    QScopedPointer<MessageLog> m_log;
     QRandomGenerator m_random;
-    QScopedPointer<RoadDriver> m_road;
     // The heap in use at rest on the start page, before each new road.
     QScopedPointer<MemoryGrowth> m_memory;
     // How readily this road's user leaves a page: drawn anew on every road,
@@ -71,15 +66,6 @@ void collectMouseAreas(QQuickItem *item, QList<QQuickItem *> &areas)
 }
 
 } // namespace
-
-void tst_RandomTaps::initTestCase()
-{
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    m_server.play(PulseServer::toolBuzz(1000));
-    qputenv("PULSE_SERVER", m_server.address().toUtf8());
-    registerQmlTypes();
-    m_log.reset(new MessageLog(8));
-}
 
 tst_RandomTaps::Action tst_RandomTaps::nextAction()
 {
@@ -205,8 +191,7 @@ void tst_RandomTaps::anyActionAtAnyMomentKeepsTheRoad()
     m_random.seed(seed);
     qInfo("seed %u, %d actions (replay with SONVIK_RANDOM_TAPS_SEED=%u)", seed, actions, seed);
 
-    m_road.reset(new RoadDriver(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml")));
-    QVERIFY(m_road->load());
+    QVERIFY(loadRoad());
     // Two whole roads first, so that what is measured later is growth.
     for (int i = 0; i < 2; ++i)
         QVERIFY(m_road->identify());

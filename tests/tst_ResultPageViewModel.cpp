@@ -12,6 +12,7 @@
 #include "LegacyRandom.h"
 #include "MaterialRepository.h"
 #include "MessageLog.h"
+#include "PinnedDraws.h"
 #include "ResultPageViewModel.h"
 #include "ResultViewModel.h"
 #include "ToolRepository.h"
@@ -25,6 +26,8 @@ private slots:
     void initTestCase();
     void drawsFollowTheGenerator_data();
     void drawsFollowTheGenerator();
+    void drawOfFixedSeconds_data();
+    void drawOfFixedSeconds();
     void sameSecondGivesSamePicks_data();
     void sameSecondGivesSamePicks();
     void writingDataLeavesRowsAlone();
@@ -54,6 +57,14 @@ char *toString(const Row &row)
 {
     return qstrdup(qPrintable(QStringLiteral("%1%% (+%2) %3 / %4")
                                   .arg(row.match).arg(row.offset).arg(row.tool, row.material)));
+}
+
+QStringList texts(const QList<Row> &rows)
+{
+    QStringList texts;
+    for (const Row &row : rows)
+        texts << QStringLiteral("%1 +%2 %3 %4").arg(row.match).arg(row.offset).arg(row.tool, row.material);
+    return texts;
 }
 
 QList<Row> rowsOf(const ResultPageViewModel &model)
@@ -189,6 +200,46 @@ void tst_ResultPageViewModel::drawsFollowTheGenerator()
     }
     QCOMPARE(tools.size(), rows.size());
     QCOMPARE(materials.size(), rows.size());
+}
+
+// The rows that drawsFollowTheGenerator() holds the model to, for seconds
+// the clock cannot be set to.
+void tst_ResultPageViewModel::drawOfFixedSeconds_data()
+{
+    QTest::addColumn<uint>("second");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("rows");
+
+    // On 5.15 two rows tie, and keep their order of creation.
+    QTest::newRow("four") << 1700000000u << 4 << onThisQt<QStringList>(
+        {"19 +18 Sandvik244.png Glas", "18 +0 StihlRE88.png Asbest",
+         "7 +42 MilwaukeeCHIWF34502X.png Silicon", "5 +37 EdwinMurhammare.png Järn"},
+        {"21 +0 FestoolC18.png Gjutjärn", "18 +21 EdwinSnickarhammare.png Björk",
+         "5 +39 MilwaukeeAG24.png Järn", "5 +44 AUTDC550.png Blötjärn"});
+    // The same second picks the same first two, whatever the count.
+    QTest::newRow("two, same second") << 1700000000u << 2 << onThisQt<QStringList>(
+        {"37 +0 StihlRE88.png Asbest", "20 +37 Sandvik244.png Glas"},
+        {"33 +0 FestoolC18.png Gjutjärn", "32 +33 EdwinSnickarhammare.png Björk"});
+    QTest::newRow("one, at the epoch") << 0u << 1 << onThisQt<QStringList>(
+        {"79 +0 IR2135QXPA.png Oxiderad Aluminium"}, {"94 +0 ClasOhlson409712.png Eternit"});
+    // The pick's seed, second plus index, wraps around.
+    QTest::newRow("three, at the clock's end") << 4294967295u << 3 << onThisQt<QStringList>(
+        {"23 +26 SingerSimple3223.png Trä", "22 +0 BoschGST.png Glas", "4 +22 AEGNM100.png Tyg"},
+        {"30 +0 ClasOhlson409712.png Eternit", "17 +30 RyobiEAG2000RS.png Björk",
+         "12 +47 AtlasCopcoCobraCombi.png Papper"});
+    // On 5.6 a match of one; on 5.15 a match of 0, which makes no row.
+    QTest::newRow("three, a small match") << 1800000000u << 3 << onThisQt<QStringList>(
+        {"22 +8 FeinAsm.png Björk", "8 +0 BoschGSC160.png Kisel", "1 +30 HimountVT4573.png PCB"},
+        {"20 +0 PELAT32.png Tegel", "6 +20 ClasOhlson409712.png Nylon"});
+}
+
+void tst_ResultPageViewModel::drawOfFixedSeconds()
+{
+    QFETCH(uint, second);
+    QFETCH(int, count);
+    QFETCH(QStringList, rows);
+
+    QCOMPARE(texts(expectedRows(second, count)), rows);
 }
 
 void tst_ResultPageViewModel::sameSecondGivesSamePicks_data()

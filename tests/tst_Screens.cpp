@@ -7,9 +7,7 @@
 #include <QTranslator>
 
 #include "LegacyRandom.h"
-#include "MessageLog.h"
-#include "QmlTypes.h"
-#include "RoadDriver.h"
+#include "PageTest.h"
 #include "SampleMatch.h"
 #include "Qt56Compat.h"
 
@@ -19,13 +17,14 @@
 // size draws a warning. With SONVIK_SCREENSHOT_DIR set, every page is saved
 // there as a picture (a window that can be read back is needed for that, as
 // under Xvfb).
-class tst_Screens : public QObject
+class tst_Screens : public PageTest
 {
     Q_OBJECT
 
+public:
+    tst_Screens() : PageTest(NoServer) {}
+
 private slots:
-    void initTestCase();
-    void cleanup();
     void everyTextFits_data();
     void everyTextFits();
     void sizesFollowThePixelRatio();
@@ -44,15 +43,10 @@ private:
     QString coverFault(const QString &name) const;
     QQuickItem *pushResults(int drawnCount);
     QQuickItem *openFirstMatch();
-
-    // Installed once the test runs: the test library installs its own first.
-    QScopedPointer<MessageLog> m_log;
-    QScopedPointer<RoadDriver> m_road;
 };
 
 namespace {
 
-const QString MainPage = QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml");
 const QStringList Controls = { QStringLiteral("listenButton"), QStringLiteral("timeLeft"),
                                QStringLiteral("liveGraph"), QStringLiteral("matchingGraph"),
                                QStringLiteral("rowGraph"), QStringLiteral("detailPhoto"),
@@ -127,20 +121,6 @@ QString describe(QQuickItem *item)
 }
 
 } // namespace
-
-void tst_Screens::initTestCase()
-{
-    qputenv("PULSE_SERVER", "unix:/nonexistent/sonvik-test");
-    registerQmlTypes();
-    m_log.reset(new MessageLog(8));
-}
-
-void tst_Screens::cleanup()
-{
-    m_road.reset();
-    const QStringList warnings = m_log->takePageWarnings();
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-}
 
 QString tst_Screens::layoutFault(QQuickItem *root) const
 {
@@ -282,10 +262,7 @@ void tst_Screens::everyTextFits()
     }
     const QString language = english ? QStringLiteral("en-") : QStringLiteral("sv-");
     QString fault;
-    m_road.reset(new RoadDriver(MainPage));
-    m_road->setWindowSize(size);
-    m_road->setPixelRatio(ratio);
-    QVERIFY(m_road->load());
+    QVERIFY(loadRoad(size, ratio));
     QCOMPARE(m_road->view()->size(), size);
     QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
     screenshot(language + QStringLiteral("start"));
@@ -356,10 +333,7 @@ void tst_Screens::sizesFollowThePixelRatio()
 {
     QList<qreal> buttons, fonts;
     for (const qreal ratio : { 1.0, 1.25, 1.75 }) {
-        m_road.reset(new RoadDriver(MainPage));
-        m_road->setWindowSize(QSize(qRound(540 * ratio), qRound(960 * ratio)));
-        m_road->setPixelRatio(ratio);
-        QVERIFY(m_road->load());
+        QVERIFY(loadRoad(QSize(qRound(540 * ratio), qRound(960 * ratio)), ratio));
         buttons << m_road->find(QStringLiteral("listenButton"))->width() / ratio;
         QQuickItem *results = pushResults(4);
         QVERIFY(results);
@@ -375,8 +349,7 @@ void tst_Screens::sizesFollowThePixelRatio()
 
 void tst_Screens::swipedPageShowsTheOneBeneath()
 {
-    m_road.reset(new RoadDriver(MainPage));
-    QVERIFY(m_road->load());
+    QVERIFY(loadRoad());
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
     QVERIFY(m_road->waitUntilSettled());
@@ -414,9 +387,7 @@ void tst_Screens::noWindowSizeDrawsAWarning_data()
 void tst_Screens::noWindowSizeDrawsAWarning()
 {
     QFETCH(QSize, size);
-    m_road.reset(new RoadDriver(MainPage));
-    m_road->setWindowSize(size);
-    QVERIFY(m_road->load());
+    QVERIFY(loadRoad(size));
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
     QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
     QVERIFY(m_road->waitUntilSettled());
@@ -451,10 +422,7 @@ void tst_Screens::narrowWindowsOverlapNothing_data()
 void tst_Screens::narrowWindowsOverlapNothing()
 {
     QFETCH(int, width);
-    m_road.reset(new RoadDriver(MainPage));
-    m_road->setWindowSize(QSize(width, 960));
-    m_road->setPixelRatio(1.0);
-    QVERIFY(m_road->load());
+    QVERIFY(loadRoad(QSize(width, 960), 1.0));
     QVERIFY2(layoutFault().isEmpty(), qPrintable(layoutFault()));
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));

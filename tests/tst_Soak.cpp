@@ -1,32 +1,21 @@
 #include <QTest>
 
 #include "MemoryGrowth.h"
-#include "PulseServer.h"
-#include "QmlTypes.h"
-#include "RoadDriver.h"
+#include "PageTest.h"
 
 // Many identifications in one process while the microphone plays a tool's
 // buzz in real time: the recorded bytes travel through every page, and the
 // process must end each identification where the one before ended.
-class tst_Soak : public QObject
+class tst_Soak : public PageTest
 {
     Q_OBJECT
 
+public:
+    tst_Soak() : PageTest(ToolBuzz) {}
+
 private slots:
-    void initTestCase();
     void memoryStaysFlatOverManyIdentifications();
-
-private:
-    PulseServer m_server;
 };
-
-void tst_Soak::initTestCase()
-{
-    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    m_server.play(PulseServer::toolBuzz(1000));
-    qputenv("PULSE_SERVER", m_server.address().toUtf8());
-    registerQmlTypes();
-}
 
 void tst_Soak::memoryStaysFlatOverManyIdentifications()
 {
@@ -35,12 +24,11 @@ void tst_Soak::memoryStaysFlatOverManyIdentifications()
     const int warmUp = 2;
     const int measured = 20;
 
-    RoadDriver road(QStringLiteral(SONVIK_QML_DIR "/SonvikSailfish.qml"));
-    QVERIFY(road.load());
-    MemoryGrowth memory(road.view(), road.view()->engine());
+    QVERIFY(loadRoad());
+    MemoryGrowth memory(m_road->view(), m_road->view()->engine());
     for (int i = 0; i < warmUp + measured; ++i) {
-        QVERIFY2(road.identify(), qPrintable(road.currentPageName()));
-        QVERIFY(road.waitUntilSettled());
+        QVERIFY2(m_road->identify(), qPrintable(m_road->currentPageName()));
+        QVERIFY(m_road->waitUntilSettled());
         if (i >= warmUp)
             QVERIFY2(memory.sample(), "no frame rendered");
     }

@@ -1,5 +1,4 @@
-#ifndef REPOSITORYCHECKS_H
-#define REPOSITORYCHECKS_H
+#pragma once
 
 // Checks shared by the tool and the material repository: both lend out
 // parentless, read-only objects that they alone own.
@@ -121,5 +120,3 @@ void verifyDestruction(int count)
 }
 
 } // namespace RepositoryChecks
-
-#endif // REPOSITORYCHECKS_H

@@ -166,7 +166,7 @@ QImage renderIcon(const IconFile &icon)
 
 QImage renderPhoto(const ToolRow &row)
 {
-    const Glyph glyph = buildGlyph(row.kind, variantOf(row), QString::fromUtf8(row.power));
+    const Glyph glyph = buildGlyph(row.kind, variantOf(row), row.power);
     QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -196,7 +196,7 @@ QImage renderPhoto(const ToolRow &row)
     p.restore();
 
     p.setTransform(toImage);
-    paintGlyph(p, glyph, paintOf(QString::fromUtf8(row.colour)));
+    paintGlyph(p, glyph, paintOf(row.colour));
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QVector>
 
 // What a picture shows. Every photo and every type icon is one of these.
@@ -11,12 +13,12 @@ enum class Kind {
     TableSaw, ReciprocatingSaw, PressureWasher
 };
 
-// One catalogue tool as far as its photo is concerned. Texts are UTF-8.
+// One catalogue tool as far as its photo is concerned.
 struct ToolRow {
-    const char *className;
+    QString image; // the photo's file name
     Kind kind;
-    const char *colour;
-    const char *power;
+    QString colour;
+    QString power;
 };
 
 struct IconFile {
@@ -27,8 +29,13 @@ struct IconFile {
     int variant = 0;
 };
 
+// The catalogue's tools (ToolRepository) in its order, those of a type
+// without a drawing left out.
 const QVector<ToolRow> &toolTable();
 const QVector<IconFile> &iconTable();
+// The catalogue's tool types that have no drawing here: none, or the
+// pictures are incomplete.
+QStringList typesWithoutDrawing();
 
 // Position of the row among the tools of its kind, so that tools of one kind
 // look different from each other.

@@ -23,11 +23,16 @@ bool save(const QImage &image, const QString &path)
 
 bool writeAll(const QDir &root)
 {
+    const QStringList undrawn = typesWithoutDrawing();
+    if (!undrawn.isEmpty()) {
+        QTextStream(stderr) << "no drawing for the tool types " << undrawn.join(QStringLiteral(", ")) << '\n';
+        return false;
+    }
     bool ok = true;
     for (const IconFile &icon : iconTable())
         ok &= save(renderIcon(icon), root.filePath(QStringLiteral("resources/tools/") + icon.fileName));
     for (const ToolRow &row : toolTable())
-        ok &= save(renderPhoto(row), root.filePath(QStringLiteral("resources/thumbs/%1.png").arg(row.className)));
+        ok &= save(renderPhoto(row), root.filePath(QStringLiteral("resources/thumbs/") + row.image));
     for (int size : {86, 108, 128, 172})
         ok &= save(renderLauncherIcon(size), root.filePath(QStringLiteral("icons/%1x%1/SonvikSailfish.png").arg(size)));
     return ok;
