@@ -10,28 +10,29 @@
 
 namespace {
 
-// The default input when the sound server has it, else the null device,
-// which opens nothing. Qt's plugin is not touched before the server has
-// answered: its first touch makes its one connection, which it never tries
-// again if there was no server then.
+// The default input when the sound server has opened a record stream on it,
+// else the null device, which opens nothing. Qt's plugin is not touched
+// before the server has answered: its first touch makes its one connection,
+// which it never tries again if there was no server then.
 QAudioDeviceInfo reachableInput(bool *serverHung)
 {
     QElapsedTimer clock;
     clock.start();
     const SoundServerProbe probe;
     *serverHung = probe.timedOut();
-    if (probe.microphones().isEmpty())
+    const QString microphone = probe.recordableMicrophone();
+    if (microphone.isEmpty())
         return QAudioDeviceInfo();
     // Qt names the devices it knew when its connection was last up.
     SoundServerReconnect::instance()->reconnectIfLost();
     // Its own thread hears of a microphone the server has just been given
     // a moment after the server answered; the same deadline bounds the wait.
     QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
-    while (!probe.hasMicrophone(device.deviceName()) && clock.elapsed() < SoundServerProbe::DeadlineMs) {
+    while (device.deviceName() != microphone && clock.elapsed() < SoundServerProbe::DeadlineMs) {
         QThread::msleep(10);
         device = QAudioDeviceInfo::defaultInputDevice();
     }
-    return probe.hasMicrophone(device.deviceName()) ? device : QAudioDeviceInfo();
+    return device.deviceName() == microphone ? device : QAudioDeviceInfo();
 }
 
 } // namespace
@@ -115,7 +116,7 @@ void RecordingPageViewModel::startAgainIfServerBack()
         return;
     const SoundServerProbe probe;
     m_serverHung = probe.timedOut();
-    if (probe.hasMicrophone(m_inputDevice.deviceName()))
+    if (probe.recordableMicrophone() == m_inputDevice.deviceName())
         SoundServerReconnect::instance()->start(m_audioInput, &m_buffer);
 }
 

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
@@ -37,8 +38,9 @@ public:
     // the test can neither stop nor signal.
     bool isOwn() const;
 
-    // Ends the server with the signal (SIGTERM, SIGKILL) and waits until it
-    // has gone; start() then brings up a new one at the same address.
+    // Ends the server with the signal (SIGTERM, SIGKILL), or finds that it
+    // died, and waits until it has gone; start() then brings up a new one at
+    // the same address.
     bool stop(int signal);
 
     // Sends the running server a signal (SIGSTOP, SIGCONT).
@@ -57,6 +59,22 @@ public:
     // own protocol, so that it starts no process.
     bool addMicrophone(const QString &name, const QString &format, int rate, int channels);
     bool setDefaultMicrophone(const QString &name);
+
+    // Where the server makes a record stream's output, it refuses it (an
+    // access error, as an audio policy would) or dies (SIGKILL), until told
+    // otherwise; also for a server started later in this folder.
+    enum StreamFault { NoFault, RefuseStreams, DieAtStream };
+    void setStreamFault(StreamFault fault);
+
+    // Loads remap sources on the microphone until it holds its most record
+    // streams (256), so that it refuses another one ("Too large"); and
+    // unloads them again.
+    bool fillMicrophoneWithStreams();
+    bool unloadRemapSources();
+
+    // Ends every record stream from the outside, as `pactl kill-source-output`
+    // does; how many, or -1 when that cannot be done.
+    int killRecordingStreams();
 
     // Writes the bytes into the microphone's pipe on a background thread.
     void feed(const QByteArray &bytes);
@@ -79,6 +97,7 @@ private:
     // Runs one request over the server's protocol, within a few seconds.
     bool request(const std::function<pa_operation *(pa_context *, bool *done, bool *ok)> &send) const;
     QString filePath(const QString &name) const;
+    bool sourceOutputs(QVector<quint32> *indices) const;
 
     QTemporaryDir m_dir;
     QString m_folder; // m_dir, or the running server's folder
@@ -87,4 +106,5 @@ private:
     std::thread m_feeder;
     std::atomic<bool> m_stopFeeding{false};
     bool m_playing = false; // a play() loop ends only when told to
+    QVector<quint32> m_remapModules;
 };

@@ -1,0 +1,125 @@
+#include <QAudioDeviceInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+#include "FreezeWatch.h"
+#include "PulseServer.h"
+#include "RecordingPageViewModel.h"
+#include "SoundServerReconnect.h"
+
+// The sound server answers and has the microphone, but its record stream
+// fails as it opens: refused because the microphone holds its most streams
+// ("Too large"), refused by the server (an error where it makes the stream,
+// as an audio policy would), or the server dies right there. Qt's plugin
+// would wait for that stream for good; the recording goes on without sound
+// instead, and once the server takes streams again, the next one hears.
+class tst_SoundServerRefused : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void streamFailsAsItOpens_data();
+    void streamFailsAsItOpens();
+
+private:
+    PulseServer m_server;
+};
+
+namespace {
+
+enum Failure { TooLarge, Refused, Killed };
+
+} // namespace
+Q_DECLARE_METATYPE(Failure)
+
+void tst_SoundServerRefused::initTestCase()
+{
+    if (!m_server.isOwn())
+        QSKIP("The sound server runs for this test and cannot be changed by it");
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    qputenv("PULSE_SERVER", m_server.address().toUtf8());
+}
+
+void tst_SoundServerRefused::cleanup()
+{
+    m_server.setStreamFault(PulseServer::NoFault);
+}
+
+void tst_SoundServerRefused::streamFailsAsItOpens_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<bool>("connectedBefore"); // Qt's plugin holds a connection already
+
+    for (bool before : {false, true}) {
+        const char *when = before ? "after a recording" : "first";
+        QTest::addRow("too large, %s", when) << TooLarge << before;
+        QTest::addRow("refused, %s", when) << Refused << before;
+        QTest::addRow("killed as it opens, %s", when) << Killed << before;
+    }
+}
+
+void tst_SoundServerRefused::streamFailsAsItOpens()
+{
+    QFETCH(Failure, failure);
+    QFETCH(bool, connectedBefore);
+
+    m_server.play(PulseServer::toolBuzz(500));
+    if (connectedBefore) {
+        RecordingPageViewModel before;
+        QTRY_VERIFY_WITH_TIMEOUT(!before.data().isEmpty() && !before.isSilent(), 15000);
+    }
+
+    switch (failure) {
+    case TooLarge:
+        QVERIFY(m_server.fillMicrophoneWithStreams());
+        break;
+    case Refused:
+        m_server.setStreamFault(PulseServer::RefuseStreams);
+        break;
+    case Killed:
+        m_server.setStreamFault(PulseServer::DieAtStream);
+        break;
+    }
+
+    {
+        std::unique_ptr<RecordingPageViewModel> refused;
+        {
+            FreezeWatch watch("the recording's start, on a stream that fails as it opens");
+            refused.reset(new RecordingPageViewModel);
+        }
+        QSignalSpy ticked(refused.get(), &RecordingPageViewModel::progressChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(ticked.count(), 2, 15000);
+        QVERIFY(refused->data().isEmpty());
+        QVERIFY(!refused->isReceiving());
+        if (failure != Killed)
+            QCOMPARE(m_server.recordingClients(), 0);
+    }
+
+    // The server takes streams again; the next recording asks again.
+    switch (failure) {
+    case TooLarge:
+        QVERIFY(m_server.unloadRemapSources());
+        break;
+    case Refused:
+        m_server.setStreamFault(PulseServer::NoFault);
+        break;
+    case Killed:
+        m_server.setStreamFault(PulseServer::NoFault);
+        QVERIFY(m_server.stop(SIGKILL));
+        QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+        break;
+    }
+    m_server.play(PulseServer::toolBuzz(500));
+    RecordingPageViewModel next;
+    QTRY_VERIFY_WITH_TIMEOUT(!next.data().isEmpty() && !next.isSilent(), 15000);
+    QCOMPARE(m_server.recordingClients(), 1);
+    QCOMPARE(SoundServerReconnect::soundClientThreads(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_SoundServerRefused)
+#include "tst_SoundServerRefused.moc"
