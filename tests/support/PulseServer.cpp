@@ -263,13 +263,6 @@ int PulseServer::recordingClients() const
 
 namespace {
 
-void indexDone(pa_context *, uint32_t index, void *data)
-{
-    auto *flags = static_cast<bool **>(data);
-    *flags[0] = true;
-    *flags[1] = index != PA_INVALID_INDEX;
-}
-
 void successDone(pa_context *, int success, void *data)
 {
     auto *flags = static_cast<bool **>(data);
@@ -311,21 +304,69 @@ bool PulseServer::request(const std::function<pa_operation *(pa_context *, bool 
     return done && ok;
 }
 
+namespace {
+
+struct ModuleLoad
+{
+    bool *done = nullptr;
+    bool *ok = nullptr;
+    quint32 index = PA_INVALID_INDEX;
+};
+
+void moduleLoaded(pa_context *, uint32_t index, void *data)
+{
+    auto *load = static_cast<ModuleLoad *>(data);
+    *load->done = true;
+    *load->ok = index != PA_INVALID_INDEX;
+    load->index = index;
+}
+
+} // namespace
+
 bool PulseServer::addMicrophone(const QString &name, const QString &format, int rate, int channels)
 {
     QFile::remove(filePath(name));
-    const QByteArray arguments = QStringLiteral("source_name=%1 file=%2 format=%3 rate=%4 channels=%5")
-                                         .arg(name, filePath(name), format)
-                                         .arg(rate)
-                                         .arg(channels)
-                                         .toUtf8();
-    bool *flags[2];
+    return loadMicrophone(name, "module-pipe-source",
+                          QStringLiteral("source_name=%1 file=%2 format=%3 rate=%4 channels=%5")
+                                  .arg(name, filePath(name), format)
+                                  .arg(rate)
+                                  .arg(channels));
+}
+
+bool PulseServer::addConvertingMicrophone(const QString &name, const QString &format, int rate, int channels)
+{
+    return loadMicrophone(name, "module-remap-source",
+                          QStringLiteral("source_name=%1 master=mic format=%2 rate=%3 channels=%4")
+                                  .arg(name, format)
+                                  .arg(rate)
+                                  .arg(channels));
+}
+
+bool PulseServer::loadMicrophone(const QString &name, const char *module, const QString &arguments)
+{
+    const QByteArray bytes = arguments.toUtf8();
+    ModuleLoad load;
     const bool loaded = request([&](pa_context *context, bool *done, bool *ok) {
+        load.done = done;
+        load.ok = ok;
+        return pa_context_load_module(context, module, bytes.constData(), moduleLoaded, &load);
+    });
+    if (loaded)
+        m_microphoneModules.insert(name, load.index);
+    return loaded && setDefaultMicrophone(name);
+}
+
+bool PulseServer::unloadMicrophone(const QString &name)
+{
+    if (!m_microphoneModules.contains(name))
+        return false;
+    const quint32 index = m_microphoneModules.take(name);
+    bool *flags[2];
+    return request([&](pa_context *context, bool *done, bool *ok) {
         flags[0] = done;
         flags[1] = ok;
-        return pa_context_load_module(context, "module-pipe-source", arguments.constData(), indexDone, flags);
+        return pa_context_unload_module(context, index, successDone, flags);
     });
-    return loaded && setDefaultMicrophone(name);
 }
 
 bool PulseServer::setDefaultMicrophone(const QString &name)
@@ -350,25 +391,6 @@ void PulseServer::setStreamFault(StreamFault fault)
     if (file.open(QIODevice::WriteOnly))
         file.write(fault == RefuseStreams ? "error\n" : "kill\n");
 }
-
-namespace {
-
-struct ModuleLoad
-{
-    bool *done = nullptr;
-    bool *ok = nullptr;
-    quint32 index = PA_INVALID_INDEX;
-};
-
-void moduleLoaded(pa_context *, uint32_t index, void *data)
-{
-    auto *load = static_cast<ModuleLoad *>(data);
-    *load->done = true;
-    *load->ok = index != PA_INVALID_INDEX;
-    load->index = index;
-}
-
-} // namespace
 
 bool PulseServer::fillMicrophoneWithStreams()
 {

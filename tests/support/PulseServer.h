@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -58,7 +59,12 @@ public:
     // s16le, float32le), and makes it the default source. Over the server's
     // own protocol, so that it starts no process.
     bool addMicrophone(const QString &name, const QString &format, int rate, int channels);
+    // A source `name` that hears the first microphone, converted by the
+    // server to that format, made the default source.
+    bool addConvertingMicrophone(const QString &name, const QString &format, int rate, int channels);
     bool setDefaultMicrophone(const QString &name);
+    // Unloads a microphone that addMicrophone() loaded.
+    bool unloadMicrophone(const QString &name);
 
     // Where the server makes a record stream's output, it refuses it (an
     // access error, as an audio policy would) or dies (SIGKILL), until told
@@ -98,6 +104,7 @@ private:
     bool request(const std::function<pa_operation *(pa_context *, bool *done, bool *ok)> &send) const;
     QString filePath(const QString &name) const;
     bool sourceOutputs(QVector<quint32> *indices) const;
+    bool loadMicrophone(const QString &name, const char *module, const QString &arguments);
 
     QTemporaryDir m_dir;
     QString m_folder; // m_dir, or the running server's folder
@@ -107,4 +114,5 @@ private:
     std::atomic<bool> m_stopFeeding{false};
     bool m_playing = false; // a play() loop ends only when told to
     QVector<quint32> m_remapModules;
+    QHash<QString, quint32> m_microphoneModules; // by name
 };
