@@ -47,7 +47,7 @@ void tst_SoundServerRefused::initTestCase()
 
 void tst_SoundServerRefused::cleanup()
 {
-    m_server.setStreamFault(PulseServer::NoFault);
+    m_server.setFault(PulseServer::NoFault);
 }
 
 void tst_SoundServerRefused::streamFailsAsItOpens_data()
@@ -79,10 +79,10 @@ void tst_SoundServerRefused::streamFailsAsItOpens()
         QVERIFY(m_server.fillMicrophoneWithStreams());
         break;
     case Refused:
-        m_server.setStreamFault(PulseServer::RefuseStreams);
+        m_server.setFault(PulseServer::RefuseStreams);
         break;
     case Killed:
-        m_server.setStreamFault(PulseServer::DieAtStream);
+        m_server.setFault(PulseServer::DieAtStream);
         break;
     }
 
@@ -106,10 +106,10 @@ void tst_SoundServerRefused::streamFailsAsItOpens()
         QVERIFY(m_server.unloadRemapSources());
         break;
     case Refused:
-        m_server.setStreamFault(PulseServer::NoFault);
+        m_server.setFault(PulseServer::NoFault);
         break;
     case Killed:
-        m_server.setStreamFault(PulseServer::NoFault);
+        m_server.setFault(PulseServer::NoFault);
         QVERIFY(m_server.stop(SIGKILL));
         QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
         break;

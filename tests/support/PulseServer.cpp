@@ -380,7 +380,7 @@ bool PulseServer::setDefaultMicrophone(const QString &name)
     });
 }
 
-void PulseServer::setStreamFault(StreamFault fault)
+void PulseServer::setFault(Fault fault)
 {
     const QString path = filePath(QStringLiteral("stream-fault"));
     if (fault == NoFault) {
@@ -389,7 +389,7 @@ void PulseServer::setStreamFault(StreamFault fault)
     }
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
-        file.write(fault == RefuseStreams ? "error\n" : "kill\n");
+        file.write(fault == RefuseStreams ? "error\n" : fault == DieAtStream ? "kill\n" : "qt\n");
 }
 
 bool PulseServer::fillMicrophoneWithStreams()

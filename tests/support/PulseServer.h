@@ -67,10 +67,11 @@ public:
     bool unloadMicrophone(const QString &name);
 
     // Where the server makes a record stream's output, it refuses it (an
-    // access error, as an audio policy would) or dies (SIGKILL), until told
-    // otherwise; also for a server started later in this folder.
-    enum StreamFault { NoFault, RefuseStreams, DieAtStream };
-    void setStreamFault(StreamFault fault);
+    // access error, as an audio policy would) or dies (SIGKILL); or it dies
+    // as Qt's plugin's connection tells its name. Until told otherwise, also
+    // for a server started later in this folder.
+    enum Fault { NoFault, RefuseStreams, DieAtStream, DieAtQtConnection };
+    void setFault(Fault fault);
 
     // Loads remap sources on the microphone until it holds its most record
     // streams (256), so that it refuses another one ("Too large"); and
