@@ -114,10 +114,29 @@ void RecordingPageViewModel::startAgainIfServerBack()
     if (m_serverHung || m_audioInput.state() != QAudio::StoppedState
         || m_audioInput.error() != QAudio::FatalError)
         return;
+    startAgain();
+}
+
+void RecordingPageViewModel::startAgain()
+{
     const SoundServerProbe probe;
     m_serverHung = probe.timedOut();
     if (probe.recordableMicrophone() == m_inputDevice.deviceName())
         SoundServerReconnect::instance()->start(m_audioInput, &m_buffer);
+}
+
+// A stream that the server ended (killed) stays active in Qt's plugin, which
+// delivers nothing from then on and logs each of its reads failing; the
+// input is started again, as after a fatal error. So is one on a source that
+// delivered nothing for a second, at the cost of a probe.
+void RecordingPageViewModel::startAgainIfStreamEnded(qint64 newBytes)
+{
+    const QAudio::State state = m_audioInput.state();
+    if (newBytes > 0 || m_serverHung || m_inputDevice.isNull()
+        || (state != QAudio::ActiveState && state != QAudio::IdleState) || m_buffer.data().size() >= m_buffer.limit())
+        return;
+    m_audioInput.stop();
+    startAgain();
 }
 
 void RecordingPageViewModel::timerEvent(QTimerEvent *)
@@ -135,6 +154,7 @@ void RecordingPageViewModel::timerEvent(QTimerEvent *)
         m_silent = !m_level.isAudible(bytes.constData() + m_measuredBytes, newest);
         m_measuredBytes += newest;
     }
+    startAgainIfStreamEnded(newest);
 
     m_dotCount = m_dotCount % 3 + 1;
     emit progressChanged();

@@ -57,6 +57,8 @@ protected:
 private:
     void stopAtLimit();
     void startAgainIfServerBack();
+    void startAgainIfStreamEnded(qint64 newBytes);
+    void startAgain();
 
     int m_dotCount = 1;
     int m_tickCount = 0;

@@ -25,6 +25,7 @@ private slots:
     void cleanup();
     void streamFailsAsItOpens_data();
     void streamFailsAsItOpens();
+    void killedStreamStartsAgain();
 
 private:
     PulseServer m_server;
@@ -118,6 +119,46 @@ void tst_SoundServerRefused::streamFailsAsItOpens()
     RecordingPageViewModel next;
     QTRY_VERIFY_WITH_TIMEOUT(!next.data().isEmpty() && !next.isSilent(), 15000);
     QCOMPARE(m_server.recordingClients(), 1);
+    QCOMPARE(SoundServerReconnect::soundClientThreads(), 1);
+}
+
+namespace {
+
+int failedReads = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void countFailedReads(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QLatin1String("pa_stream_peek() failed")))
+        ++failedReads;
+    previousHandler(type, context, text);
+}
+
+} // namespace
+
+// The server ends the recording's stream (`pactl kill-source-output`): the
+// recording starts it again within a tick or two, and Qt's plugin does not
+// go on logging its failed reads.
+void tst_SoundServerRefused::killedStreamStartsAgain()
+{
+    m_server.play(PulseServer::toolBuzz(500));
+    RecordingPageViewModel recording;
+    QTRY_VERIFY_WITH_TIMEOUT(!recording.data().isEmpty() && !recording.isSilent(), 15000);
+
+    failedReads = 0;
+    previousHandler = qInstallMessageHandler(countFailedReads);
+    QCOMPARE(m_server.killRecordingStreams(), 1);
+    const int killedAt = recording.data().size();
+    QSignalSpy ticked(&recording, &RecordingPageViewModel::progressChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(recording.data().size() > killedAt + PulseServer::BytesPerSecond / 2, 15000);
+    QCOMPARE(m_server.recordingClients(), 1);
+    // Heard again on the tick after, and quiet for a few more.
+    const int ticksSoFar = ticked.count();
+    QTRY_VERIFY_WITH_TIMEOUT(ticked.count() >= ticksSoFar + 4, 15000);
+    QVERIFY(!recording.isSilent());
+    qInstallMessageHandler(previousHandler);
+    // A second at most, at the plugin's 20 reads a second, not one for each.
+    QVERIFY2(failedReads <= 30, qPrintable(QString::number(failedReads)));
     QCOMPARE(SoundServerReconnect::soundClientThreads(), 1);
 }
 
