@@ -86,6 +86,11 @@ QString PulseServer::address() const
     return QStringLiteral("unix:") + filePath(QStringLiteral("native"));
 }
 
+qint64 PulseServer::processId() const
+{
+    return isOwn() ? m_process.processId() : 0;
+}
+
 bool PulseServer::isOwn() const
 {
     return m_folder == m_dir.path();

@@ -47,6 +47,9 @@ public:
     // Sends the running server a signal (SIGSTOP, SIGCONT).
     void signal(int signal);
 
+    // The server's process, for a signal from another thread; 0 when none.
+    qint64 processId() const;
+
     // The value for PULSE_SERVER that reaches this server.
     QString address() const;
 
