@@ -32,7 +32,20 @@ QAudioDeviceInfo reachableInput(bool *serverHung)
         QThread::msleep(10);
         device = QAudioDeviceInfo::defaultInputDevice();
     }
-    return device.deviceName() == microphone ? device : QAudioDeviceInfo();
+    if (device.deviceName() != microphone)
+        return QAudioDeviceInfo();
+    // Qt's first touch made its connection, the longest part of what lies
+    // between the probe's answer and Qt's stream, where a server that goes
+    // away holds the plugin for good: the server is asked again after it.
+    static bool touchedBefore = false;
+    if (!touchedBefore) {
+        touchedBefore = true;
+        const SoundServerProbe again;
+        *serverHung = again.timedOut();
+        if (again.recordableMicrophone() != microphone)
+            return QAudioDeviceInfo();
+    }
+    return device;
 }
 
 } // namespace
