@@ -9,6 +9,7 @@
 #include "PulseServer.h"
 #include "RecordingPageViewModel.h"
 #include "SoundServerReconnect.h"
+#include "Qt56Compat.h"
 
 // The sound server answers and has the microphone, but its record stream
 // fails as it opens: refused because the microphone holds its most streams
