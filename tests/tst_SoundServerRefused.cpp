@@ -138,8 +138,8 @@ void countFailedReads(QtMsgType type, const QMessageLogContext &context, const Q
 } // namespace
 
 // The server ends the recording's stream (`pactl kill-source-output`): the
-// recording starts it again within a tick or two, and Qt's plugin does not
-// go on logging its failed reads.
+// recording starts it again within two ticks, after which Qt's plugin logs
+// no more failed reads.
 void tst_SoundServerRefused::killedStreamStartsAgain()
 {
     m_server.play(PulseServer::toolBuzz(500));
@@ -153,13 +153,13 @@ void tst_SoundServerRefused::killedStreamStartsAgain()
     QSignalSpy ticked(&recording, &RecordingPageViewModel::progressChanged);
     QTRY_VERIFY_WITH_TIMEOUT(recording.data().size() > killedAt + PulseServer::BytesPerSecond / 2, 15000);
     QCOMPARE(m_server.recordingClients(), 1);
-    // Heard again on the tick after, and quiet for a few more.
+    // Heard again, and no more failed reads once it was started again.
+    const int failedBefore = failedReads;
     const int ticksSoFar = ticked.count();
-    QTRY_VERIFY_WITH_TIMEOUT(ticked.count() >= ticksSoFar + 4, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(ticked.count() >= ticksSoFar + 3, 15000);
     QVERIFY(!recording.isSilent());
     qInstallMessageHandler(previousHandler);
-    // A second at most, at the plugin's 20 reads a second, not one for each.
-    QVERIFY2(failedReads <= 30, qPrintable(QString::number(failedReads)));
+    QCOMPARE(failedReads, failedBefore);
     QCOMPARE(SoundServerReconnect::soundClientThreads(), 1);
 }
 
