@@ -77,7 +77,12 @@ void run(Watchdog &watchdog, int ms, const std::function<bool()> &done = [] { re
     }
 }
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+// Qt's warnings go into the trial's log, the recording's debug lines do not.
+void quiet(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
 
 } // namespace
 
