@@ -10,28 +10,42 @@
 
 namespace {
 
-// The default input when the sound server has it, else the null device,
-// which opens nothing. Qt's plugin is not touched before the server has
-// answered: its first touch makes its one connection, which it never tries
-// again if there was no server then.
+// The default input when the sound server has opened a record stream on it,
+// else the null device, which opens nothing. Qt's plugin is not touched
+// before the server has answered: its first touch makes its one connection,
+// which it never tries again if there was no server then.
 QAudioDeviceInfo reachableInput(bool *serverHung)
 {
     QElapsedTimer clock;
     clock.start();
     const SoundServerProbe probe;
     *serverHung = probe.timedOut();
-    if (probe.microphones().isEmpty())
+    const QString microphone = probe.recordableMicrophone();
+    if (microphone.isEmpty())
         return QAudioDeviceInfo();
     // Qt names the devices it knew when its connection was last up.
     SoundServerReconnect::instance()->reconnectIfLost();
     // Its own thread hears of a microphone the server has just been given
     // a moment after the server answered; the same deadline bounds the wait.
     QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
-    while (!probe.hasMicrophone(device.deviceName()) && clock.elapsed() < SoundServerProbe::DeadlineMs) {
+    while (device.deviceName() != microphone && clock.elapsed() < SoundServerProbe::DeadlineMs) {
         QThread::msleep(10);
         device = QAudioDeviceInfo::defaultInputDevice();
     }
-    return probe.hasMicrophone(device.deviceName()) ? device : QAudioDeviceInfo();
+    if (device.deviceName() != microphone)
+        return QAudioDeviceInfo();
+    // Qt's first touch made its connection, the longest part of what lies
+    // between the probe's answer and Qt's stream, where a server that goes
+    // away holds the plugin for good: the server is asked again after it.
+    static bool touchedBefore = false;
+    if (!touchedBefore) {
+        touchedBefore = true;
+        const SoundServerProbe again;
+        *serverHung = again.timedOut();
+        if (again.recordableMicrophone() != microphone)
+            return QAudioDeviceInfo();
+    }
+    return device;
 }
 
 } // namespace
@@ -113,10 +127,29 @@ void RecordingPageViewModel::startAgainIfServerBack()
     if (m_serverHung || m_audioInput.state() != QAudio::StoppedState
         || m_audioInput.error() != QAudio::FatalError)
         return;
+    startAgain();
+}
+
+void RecordingPageViewModel::startAgain()
+{
     const SoundServerProbe probe;
     m_serverHung = probe.timedOut();
-    if (probe.hasMicrophone(m_inputDevice.deviceName()))
+    if (probe.recordableMicrophone() == m_inputDevice.deviceName())
         SoundServerReconnect::instance()->start(m_audioInput, &m_buffer);
+}
+
+// A stream that the server ended (killed) stays active in Qt's plugin, which
+// delivers nothing from then on and logs each of its reads failing; the
+// input is started again, as after a fatal error. So is one on a source that
+// delivered nothing for a second, at the cost of a probe.
+void RecordingPageViewModel::startAgainIfStreamEnded(qint64 newBytes)
+{
+    const QAudio::State state = m_audioInput.state();
+    if (newBytes > 0 || m_serverHung || m_inputDevice.isNull()
+        || (state != QAudio::ActiveState && state != QAudio::IdleState) || m_buffer.data().size() >= m_buffer.limit())
+        return;
+    m_audioInput.stop();
+    startAgain();
 }
 
 void RecordingPageViewModel::timerEvent(QTimerEvent *)
@@ -134,6 +167,7 @@ void RecordingPageViewModel::timerEvent(QTimerEvent *)
         m_silent = !m_level.isAudible(bytes.constData() + m_measuredBytes, newest);
         m_measuredBytes += newest;
     }
+    startAgainIfStreamEnded(newest);
 
     m_dotCount = m_dotCount % 3 + 1;
     emit progressChanged();

@@ -14,8 +14,9 @@
 // last tick was, so that a page can tell a recording that heard nothing.
 //
 // It opens the input only when the sound server has answered, within a
-// deadline, that it has the microphone that Qt would open; else the
-// recording runs without sound, and the next one asks again.
+// deadline, that it has the microphone that Qt would open and has opened a
+// record stream on it; else the recording runs without sound, and the next
+// one asks again.
 class RecordingPageViewModel : public QObject
 {
     Q_OBJECT
@@ -56,6 +57,8 @@ protected:
 private:
     void stopAtLimit();
     void startAgainIfServerBack();
+    void startAgainIfStreamEnded(qint64 newBytes);
+    void startAgain();
 
     int m_dotCount = 1;
     int m_tickCount = 0;

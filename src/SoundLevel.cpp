@@ -51,7 +51,7 @@ SoundLevel::SoundLevel(const QAudioFormat &format)
     const int size = format.sampleSize();
     const QAudioFormat::SampleType type = format.sampleType();
     const bool integer = (type == QAudioFormat::SignedInt || type == QAudioFormat::UnSignedInt)
-            && (size == 8 || size == 16 || size == 32);
+            && (size == 8 || size == 16 || size == 24 || size == 32);
     const bool floating = type == QAudioFormat::Float && size == 32;
     if ((integer || floating) && format.channelCount() >= 1) {
         m_bytesPerSample = size / 8;
@@ -102,6 +102,17 @@ double SoundLevel::rms(const char *data, qint64 size) const
         return channelRms(data, frames, m_channels, n, [big, isUnsigned](const char *at) {
             const quint16 raw = load<quint16>(at, big);
             return (isUnsigned ? double(raw) - 32768.0 : double(qint16(raw))) / 32768.0;
+        });
+    case 3:
+        // Qt's plugin reports 24 bits for both of the server's 24-bit formats,
+        // and its stream asks for them packed: three bytes a sample.
+        return channelRms(data, frames, m_channels, n, [big, isUnsigned](const char *at) {
+            const auto *b = reinterpret_cast<const quint8 *>(at);
+            const quint32 raw = big ? quint32(b[0]) << 16 | quint32(b[1]) << 8 | b[2]
+                                    : quint32(b[2]) << 16 | quint32(b[1]) << 8 | b[0];
+            const double value = isUnsigned ? double(raw) - 8388608.0
+                                            : double(raw >= 0x800000u ? qint32(raw) - 0x1000000 : qint32(raw));
+            return value / 8388608.0;
         });
     default:
         return channelRms(data, frames, m_channels, n, [big, isUnsigned](const char *at) {

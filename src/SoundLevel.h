@@ -5,9 +5,10 @@
 
 // The loudness of recorded bytes in the format they were recorded in: the
 // root mean square of the samples after each channel's mean (its DC offset)
-// is taken away, as a fraction of full scale. Integer samples of 8, 16 or 32
-// bits, signed or unsigned (the midpoint is silence), 32-bit float; either
-// byte order; any number of channels and any rate.
+// is taken away, as a fraction of full scale. Integer samples of 8, 16, 24
+// (packed in three bytes, as Qt delivers them) or 32 bits, signed or unsigned
+// (the midpoint is silence), 32-bit float; either byte order; any number of
+// channels and any rate.
 class SoundLevel
 {
 public:

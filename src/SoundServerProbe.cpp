@@ -9,7 +9,10 @@ namespace {
 struct Listing
 {
     QStringList microphones;
-    bool done = false;
+    QString defaultSource;
+    pa_sample_spec defaultSpec = {PA_SAMPLE_INVALID, 0, 0};
+    bool sourcesDone = false;
+    bool serverDone = false;
     bool failed = false;
 };
 
@@ -19,11 +22,42 @@ void collectSource(pa_context *, const pa_source_info *info, int last, void *dat
     if (last < 0)
         listing->failed = true;
     if (last) {
-        listing->done = true;
+        listing->sourcesDone = true;
         return;
     }
-    if (info && info->name && info->monitor_of_sink == PA_INVALID_INDEX)
+    if (info && info->name && info->monitor_of_sink == PA_INVALID_INDEX) {
         listing->microphones << QString::fromUtf8(info->name);
+        if (listing->defaultSource == listing->microphones.last())
+            listing->defaultSpec = info->sample_spec;
+    }
+}
+
+void collectServer(pa_context *, const pa_server_info *info, void *data)
+{
+    auto *listing = static_cast<Listing *>(data);
+    if (info && info->default_source_name)
+        listing->defaultSource = QString::fromUtf8(info->default_source_name);
+    else
+        listing->failed = true;
+    listing->serverDone = true;
+}
+
+// The sample format of the stream that Qt's plugin opens on a source: it
+// reports the source's own format, 24 bits for both 24-bit layouts, and asks
+// for 24 bits packed; a-law and mu-law it cannot name.
+pa_sample_format_t qtStreamFormat(pa_sample_format_t source)
+{
+    switch (source) {
+    case PA_SAMPLE_S24_32LE:
+        return PA_SAMPLE_S24LE;
+    case PA_SAMPLE_S24_32BE:
+        return PA_SAMPLE_S24BE;
+    case PA_SAMPLE_ALAW:
+    case PA_SAMPLE_ULAW:
+        return PA_SAMPLE_INVALID;
+    default:
+        return source;
+    }
 }
 
 } // namespace
@@ -34,13 +68,17 @@ SoundServerProbe::SoundServerProbe(int deadlineMs)
     clock.start();
     pa_mainloop *loop = pa_mainloop_new();
     pa_context *context = loop ? pa_context_new(pa_mainloop_get_api(loop), "SonvikSailfish") : nullptr;
+    pa_operation *server = nullptr;
     pa_operation *listing = nullptr;
+    pa_stream *stream = nullptr;
     Listing result;
     bool refused = !context;
+    bool streamDone = false;
+    bool streamReady = false;
     // No autospawn: starting a server would wait for it without our bound.
     if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         refused = true;
-    while (!refused && !result.done) {
+    while (!refused && !streamDone) {
         const qint64 left = deadlineMs - clock.elapsed();
         if (left <= 0)
             break;
@@ -49,8 +87,39 @@ SoundServerProbe::SoundServerProbe(int deadlineMs)
             refused = true;
             break;
         }
-        if (state == PA_CONTEXT_READY && !listing)
+        // The default source is named first, so that the listing finds its
+        // format.
+        if (state == PA_CONTEXT_READY && !server)
+            server = pa_context_get_server_info(context, collectServer, &result);
+        if (result.serverDone && !listing)
             listing = pa_context_get_source_info_list(context, collectSource, &result);
+        if (result.sourcesDone && !stream) {
+            // Qt's plugin waits for its record stream to become ready and
+            // never looks for a failed one, so the same stream is tried here
+            // first, within the deadline.
+            pa_sample_spec spec = result.defaultSpec;
+            spec.format = qtStreamFormat(spec.format);
+            pa_channel_map map;
+            if (result.failed || !pa_sample_spec_valid(&spec)
+                || !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT)
+                || !(stream = pa_stream_new(context, "SonvikSailfish probe", &spec, &map))) {
+                streamDone = true;
+                break;
+            }
+            const QByteArray source = result.defaultSource.toUtf8();
+            if (pa_stream_connect_record(stream, source.constData(), nullptr, PA_STREAM_ADJUST_LATENCY) < 0) {
+                streamDone = true;
+                break;
+            }
+        }
+        if (stream) {
+            const pa_stream_state_t streamState = pa_stream_get_state(stream);
+            if (streamState != PA_STREAM_CREATING) {
+                streamDone = true;
+                streamReady = streamState == PA_STREAM_READY;
+                break;
+            }
+        }
         // Waits for the server at most until the deadline.
         if (pa_mainloop_prepare(loop, int(left * 1000)) < 0 || pa_mainloop_poll(loop) < 0
             || pa_mainloop_dispatch(loop) < 0) {
@@ -58,15 +127,23 @@ SoundServerProbe::SoundServerProbe(int deadlineMs)
             break;
         }
     }
-    m_answered = result.done && !result.failed;
-    m_timedOut = !refused && !result.done;
+    m_answered = result.sourcesDone && !result.failed;
+    m_timedOut = !refused && !streamDone;
     if (m_answered)
         m_microphones = result.microphones;
+    if (streamReady)
+        m_recordable = result.defaultSource;
 
-    if (listing) {
-        if (pa_operation_get_state(listing) == PA_OPERATION_RUNNING)
-            pa_operation_cancel(listing);
-        pa_operation_unref(listing);
+    if (stream) {
+        pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
+    for (pa_operation *operation : {server, listing}) {
+        if (!operation)
+            continue;
+        if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+            pa_operation_cancel(operation);
+        pa_operation_unref(operation);
     }
     if (context) {
         pa_context_disconnect(context);
@@ -94,4 +171,9 @@ bool SoundServerProbe::hasMicrophone(const QString &name) const
 QStringList SoundServerProbe::microphones() const
 {
     return m_microphones;
+}
+
+QString SoundServerProbe::recordableMicrophone() const
+{
+    return m_recordable;
 }

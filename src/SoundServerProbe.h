@@ -2,10 +2,11 @@
 
 #include <QStringList>
 
-// Asks the sound server, within a deadline, whether it answers and which
-// microphones it has, before Qt's audio plugin is touched: the plugin waits
-// without a bound for a server that hangs, and for good for a stream on a
-// source the server does not have.
+// Asks the sound server, within a deadline, whether it answers, which
+// microphones it has, and whether it opens a record stream on its default
+// one, before Qt's audio plugin is touched: the plugin waits without a bound
+// for a server that hangs, and for good for a stream on a source the server
+// does not have, or one that the server refuses or fails as it opens.
 //
 // It runs a client of its own on the calling thread (libpulse's plain main
 // loop, which starts no thread) and holds nothing after it has answered.
@@ -27,9 +28,14 @@ public:
     // A source of the server that is a microphone (not a sink's monitor).
     bool hasMicrophone(const QString &name) const;
     QStringList microphones() const;
+    // The server's default microphone when a record stream on it, in the
+    // format Qt's plugin asks for, became ready within the deadline (the
+    // probe closed it again); else empty.
+    QString recordableMicrophone() const;
 
 private:
     bool m_answered = false;
     bool m_timedOut = false;
     QStringList m_microphones;
+    QString m_recordable;
 };

@@ -1,11 +1,13 @@
 #include "SoundServerReconnect.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAudioInput>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QMetaObject>
+#include <QTimerEvent>
 
 namespace {
 
@@ -38,8 +40,39 @@ SoundServerReconnect *SoundServerReconnect::instance()
     return watcher;
 }
 
+namespace {
+
+// The engine's attempt 3 s after a failed connection is a single-shot timer
+// of Qt's, a child of the event dispatcher.
+QList<QObject *> singleShotTimers(int intervalMs)
+{
+    QList<QObject *> timers;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return timers;
+    for (QObject *child : dispatcher->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QSingleShotTimer") != 0)
+            continue;
+        for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(child)) {
+            if (intervalMs < 0 || timer.interval == intervalMs) {
+                timers << child;
+                break;
+            }
+        }
+    }
+    return timers;
+}
+
+const int EngineRetryMs = 3000;
+
+} // namespace
+
 bool SoundServerReconnect::eventFilter(QObject *watched, QEvent *event)
 {
+    // Its time comes again every 3 s while it is held.
+    if (event->type() == QEvent::Timer && m_heldRetry && watched == m_heldRetry)
+        return true;
+
     // The engine takes no queued call but the one that says the connection
     // failed, so the first one it gets names it. Connected here, before the
     // call runs, this object hears that failure too, and every later one.
@@ -106,8 +139,36 @@ bool SoundServerReconnect::mayPrepare() const
 
 void SoundServerReconnect::reconnectIfLost()
 {
+    if (m_heldRetry) {
+        // The server has just answered: the engine's attempt goes now. The
+        // timer deletes itself as it fires.
+        QObject *retry = m_heldRetry;
+        m_heldRetry = nullptr;
+        QTimerEvent due(0);
+        QCoreApplication::sendEvent(retry, &due);
+    }
     if (mayPrepare())
         QMetaObject::invokeMethod(m_engine, "prepare", Qt::DirectConnection);
+    // Qt's plugin is touched next; until it has had a connection, a failed
+    // one leaves a new single-shot timer behind, found on the next turn of
+    // the event loop, long before it fires.
+    if (!m_engine) {
+        m_timersBefore = singleShotTimers(-1);
+        QMetaObject::invokeMethod(this, "holdFirstRetry", Qt::QueuedConnection);
+    }
+}
+
+void SoundServerReconnect::holdFirstRetry()
+{
+    if (m_engine || m_heldRetry)
+        return;
+    for (QObject *timer : singleShotTimers(EngineRetryMs)) {
+        if (!m_timersBefore.contains(timer)) {
+            m_heldRetry = timer;
+            break;
+        }
+    }
+    m_timersBefore.clear();
 }
 
 void SoundServerReconnect::start(QAudioInput &input, QIODevice *device)

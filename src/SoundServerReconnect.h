@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -18,6 +19,12 @@ class QIODevice;
 // restarts. The engine's `prepare()` slot is that attempt, and this class
 // makes it again when a recording finds the connection gone, but only when
 // it is safe (see mayPrepare()).
+//
+// A connection that fails already as the engine makes it first (the server
+// went away just then) fails inside the engine's own construction: nothing
+// names the engine then, and its attempt 3 s on would fail at once when the
+// server is still away. That attempt is held until a recording finds the
+// server back, and made then.
 class SoundServerReconnect : public QObject
 {
     Q_OBJECT
@@ -48,6 +55,7 @@ private slots:
     void connectionLost();
     void watchRetry();
     void retryHasRun();
+    void holdFirstRetry();
 
 private:
     explicit SoundServerReconnect(QObject *parent);
@@ -57,4 +65,8 @@ private:
     bool m_lost = false; // lost since the last start that found a connection
     bool m_retryPending = false; // the engine's own attempt is still to come
     QTimer m_retryWatch;
+    // The single-shot timers there were before Qt's plugin was touched, and
+    // the engine's attempt after a failed first connection, held.
+    QList<QObject *> m_timersBefore;
+    QPointer<QObject> m_heldRetry;
 };

@@ -22,6 +22,8 @@ private slots:
     void goesOnceWhenItsParentGoesMeanwhile();
     void noTickWhileItGoes();
     void silentOnlyWithoutSound();
+    void judges24BitMicrophones_data();
+    void judges24BitMicrophones();
 
 private:
     PulseServer m_server;
@@ -217,6 +219,71 @@ void tst_RecordingCapture::silentOnlyWithoutSound()
         QVERIFY(ticked.wait(3000));
     QVERIFY(model.isSilent());
     m_server.play(QByteArray());
+}
+
+namespace {
+
+enum Sound { Silence, Hiss, Loud };
+
+// Random steps of +-3 of the first microphone's 16-bit samples.
+QByteArray hiss16(int samples)
+{
+    QByteArray bytes(samples * 2, Qt::Uninitialized);
+    quint32 noise = 77;
+    for (int i = 0; i < samples; ++i) {
+        noise = noise * 1664525u + 1013904223u;
+        qToLittleEndian<qint16>(qint16(int(noise >> 16) % 7 - 3), bytes.data() + 2 * i);
+    }
+    return bytes;
+}
+
+} // namespace
+Q_DECLARE_METATYPE(Sound)
+
+// Qt reports 24 bits for both of the server's 24-bit layouts and delivers
+// them packed. A microphone of each (the server converts the first one's
+// sound into it) is heard when loud, and not in silence or hiss.
+void tst_RecordingCapture::judges24BitMicrophones_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<Sound>("sound");
+
+    const struct { const char *format; int rate; int channels; } microphones[] = {
+        {"s24le", 48000, 1}, {"s24be", 11025, 2}, {"s24-32le", 44100, 3}, {"s24-32be", 16000, 1}};
+    for (const auto &microphone : microphones) {
+        for (Sound sound : {Silence, Hiss, Loud}) {
+            QTest::addRow("%s %d Hz %d ch, %s", microphone.format, microphone.rate, microphone.channels,
+                          sound == Silence ? "silence" : sound == Hiss ? "hiss" : "loud")
+                    << QString::fromLatin1(microphone.format) << microphone.rate << microphone.channels << sound;
+        }
+    }
+}
+
+void tst_RecordingCapture::judges24BitMicrophones()
+{
+    QFETCH(QString, format);
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(Sound, sound);
+
+    const QString name = QStringLiteral("mic24");
+    QVERIFY(m_server.addConvertingMicrophone(name, format, rate, channels));
+    m_server.play(sound == Loud ? PulseServer::toolBuzz(500)
+                                : sound == Hiss ? hiss16(44100) : QByteArray(PulseServer::BytesPerSecond, '\0'));
+    {
+        RecordingPageViewModel model;
+        QSignalSpy ticked(&model, &RecordingPageViewModel::progressChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(ticked.count(), 2, 15000);
+        QCOMPARE(QAudioDeviceInfo::defaultInputDevice().preferredFormat().sampleSize(), 24);
+        QVERIFY(model.isReceiving());
+        QCOMPARE(model.data().size() % (3 * channels), 0);
+        QCOMPARE(model.isSilent(), sound != Loud);
+    }
+    m_server.play(QByteArray());
+    QVERIFY(m_server.unloadMicrophone(name));
+    QVERIFY(m_server.setDefaultMicrophone(QStringLiteral("mic")));
 }
 
 QTEST_GUILESS_MAIN(tst_RecordingCapture)

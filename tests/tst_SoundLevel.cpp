@@ -73,6 +73,9 @@ QByteArray render(const QAudioFormat &format, int frames, const Signal &signal)
                                                 ? step + qint64(scale) : step);
             if (bytes == 1)
                 *at = char(quint8(raw));
+            else if (bytes == 3)
+                for (int b = 0; b < 3; ++b)
+                    at[big ? 2 - b : b] = char(quint8(raw >> (8 * b)));
             else if (bytes == 2)
                 put<quint16>(at, quint16(raw), big);
             else
@@ -138,6 +141,9 @@ void tst_SoundLevel::audible_data()
         {"22.05 kHz s16 big-endian stereo", audioFormat(22050, 2, 16, QAudioFormat::SignedInt, QAudioFormat::BigEndian)},
         {"48 kHz u16 mono", audioFormat(48000, 1, 16, QAudioFormat::UnSignedInt)},
         {"48 kHz s32 stereo", audioFormat(48000, 2, 32, QAudioFormat::SignedInt)},
+        {"48 kHz s24 mono", audioFormat(48000, 1, 24, QAudioFormat::SignedInt)},
+        {"96 kHz s24 big-endian three channels", audioFormat(96000, 3, 24, QAudioFormat::SignedInt, QAudioFormat::BigEndian)},
+        {"44.1 kHz u24 stereo", audioFormat(44100, 2, 24, QAudioFormat::UnSignedInt)},
         {"44.1 kHz u32 big-endian mono", audioFormat(44100, 1, 32, QAudioFormat::UnSignedInt, QAudioFormat::BigEndian)},
         {"32 kHz float big-endian mono", audioFormat(32000, 1, 32, QAudioFormat::Float, QAudioFormat::BigEndian)},
     };
@@ -187,6 +193,8 @@ void tst_SoundLevel::knownLevels_data()
     const QAudioFormat s16 = audioFormat(44100, 1, 16, QAudioFormat::SignedInt);
     const QAudioFormat u8 = audioFormat(8000, 1, 8, QAudioFormat::UnSignedInt);
     const QAudioFormat stereoFloat = audioFormat(48000, 2, 32, QAudioFormat::Float);
+    const QAudioFormat s24 = audioFormat(48000, 1, 24, QAudioFormat::SignedInt);
+    const QAudioFormat s24be = audioFormat(48000, 1, 24, QAudioFormat::SignedInt, QAudioFormat::BigEndian);
     const auto sine = [](double amplitude, double offset) {
         return [=](int f, int) { return offset + amplitude * std::sin(2.0 * M_PI * 441.0 * f / 44100.0); };
     };
@@ -195,6 +203,12 @@ void tst_SoundLevel::knownLevels_data()
     QTest::newRow("s16 offset alone") << s16 << render(s16, 44100, [](int, int) { return -0.75; }) << 0.0 << 0.0;
     QTest::newRow("u8 square of 64 steps")
             << u8 << render(u8, 8000, [](int f, int) { return (f / 20 % 2 ? 64.0 : -64.0) / 128.0; }) << 0.5 << 1e-9;
+    // Three bytes a sample, negative ones sign-extended.
+    QTest::newRow("s24 square at a quarter")
+            << s24 << render(s24, 4800, [](int f, int) { return f / 24 % 2 ? 0.25 : -0.25; }) << 0.25 << 1e-6;
+    QTest::newRow("s24 big-endian square of 3 steps on a negative offset")
+            << s24be << render(s24be, 4800, [](int f, int) { return (f % 2 ? -1000.0 : -1006.0) / 8388608.0; })
+            << 3.0 / 8388608.0 << 1e-12;
     // Each channel's offset goes, and the channels' powers are averaged.
     QTest::newRow("float square in one channel of two")
             << stereoFloat << render(stereoFloat, 48000, [](int f, int c) { return c ? (f % 2 ? 0.9 : 0.3) : -0.2; })
@@ -219,6 +233,7 @@ void tst_SoundLevel::partialAndUnreadable()
     const QByteArray loud = render(stereo, 2, [](int f, int) { return f ? 0.9 : -0.9; });
     const SoundLevel level(stereo);
     QCOMPARE(level.bytesPerFrame(), 4);
+    QCOMPARE(SoundLevel(audioFormat(48000, 2, 24, QAudioFormat::SignedInt)).bytesPerFrame(), 6);
     QCOMPARE(level.rms(loud.left(3)), 0.0);
     QVERIFY(level.isAudible(loud.constData(), loud.size()));
 
@@ -228,7 +243,7 @@ void tst_SoundLevel::partialAndUnreadable()
     broken.replace(0, 4, QByteArray("\x00\x00\xc0\x7f", 4)); // NaN
     QVERIFY(std::isfinite(SoundLevel(mono).rms(broken)));
 
-    const QAudioFormat formats[] = {audioFormat(48000, 1, 24, QAudioFormat::SignedInt),
+    const QAudioFormat formats[] = {audioFormat(48000, 1, 24, QAudioFormat::Float),
                                     audioFormat(48000, 1, 16, QAudioFormat::Float),
                                     audioFormat(48000, 0, 16, QAudioFormat::SignedInt), QAudioFormat()};
     for (const QAudioFormat &format : formats) {

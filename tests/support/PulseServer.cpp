@@ -86,6 +86,11 @@ QString PulseServer::address() const
     return QStringLiteral("unix:") + filePath(QStringLiteral("native"));
 }
 
+qint64 PulseServer::processId() const
+{
+    return isOwn() ? m_process.processId() : 0;
+}
+
 bool PulseServer::isOwn() const
 {
     return m_folder == m_dir.path();
@@ -94,10 +99,12 @@ bool PulseServer::isOwn() const
 bool PulseServer::stop(int signal)
 {
     stopFeeding();
-    if (!isOwn() || m_process.state() != QProcess::Running)
+    if (!isOwn())
         return false;
-    ::kill(pid_t(m_process.processId()), signal);
-    if (!m_process.waitForFinished(10000)) {
+    // A server that has died by itself is only waited for.
+    if (m_process.state() == QProcess::Running)
+        ::kill(pid_t(m_process.processId()), signal);
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(10000)) {
         m_process.kill();
         m_process.waitForFinished(10000);
     }
@@ -163,6 +170,10 @@ bool PulseServer::start(Microphone microphone)
     env.remove(QStringLiteral("PULSE_SERVER"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+#ifdef SONVIK_STREAM_FAULT_LIB
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SONVIK_STREAM_FAULT_LIB));
+    env.insert(QStringLiteral("SONVIK_STREAM_FAULT"), filePath(QStringLiteral("stream-fault")));
+#endif
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setStandardOutputFile(QProcess::nullDevice());
@@ -192,34 +203,35 @@ bool PulseServer::start(Microphone microphone)
 
 namespace {
 
-struct SourceOutputCount
+struct SourceOutputList
 {
-    int count = 0;
+    QVector<quint32> indices;
     bool done = false;
     bool failed = false;
 };
 
-void countSourceOutput(pa_context *, const pa_source_output_info *info, int last, void *data)
+void listSourceOutput(pa_context *, const pa_source_output_info *info, int last, void *data)
 {
-    auto *result = static_cast<SourceOutputCount *>(data);
+    auto *result = static_cast<SourceOutputList *>(data);
     if (last < 0)
         result->failed = true;
     if (last)
         result->done = true;
-    else if (info)
-        ++result->count;
+    // Those of a client: a remap source's stream belongs to no client.
+    else if (info && info->client != PA_INVALID_INDEX)
+        result->indices << info->index;
 }
 
 } // namespace
 
-int PulseServer::recordingClients() const
+bool PulseServer::sourceOutputs(QVector<quint32> *indices) const
 {
     // Asked over the server's own protocol, not through a program, so that the
     // question starts no process.
     pa_mainloop *loop = pa_mainloop_new();
     pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "tests");
     const QByteArray server = address().toUtf8();
-    SourceOutputCount result;
+    SourceOutputList result;
     pa_operation *listing = nullptr;
     if (pa_context_connect(context, server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0) {
         const QDeadlineTimer deadline(5000);
@@ -228,7 +240,7 @@ int PulseServer::recordingClients() const
             if (!PA_CONTEXT_IS_GOOD(state))
                 break;
             if (state == PA_CONTEXT_READY && !listing)
-                listing = pa_context_get_source_output_info_list(context, countSourceOutput, &result);
+                listing = pa_context_get_source_output_info_list(context, listSourceOutput, &result);
             // Wakes up now and then, so that a server that stops answering
             // cannot hold the test past its deadline.
             if (pa_mainloop_prepare(loop, 50000) < 0 || pa_mainloop_poll(loop) < 0
@@ -244,17 +256,17 @@ int PulseServer::recordingClients() const
     pa_context_disconnect(context);
     pa_context_unref(context);
     pa_mainloop_free(loop);
-    return result.done && !result.failed ? result.count : -1;
+    *indices = result.indices;
+    return result.done && !result.failed;
+}
+
+int PulseServer::recordingClients() const
+{
+    QVector<quint32> indices;
+    return sourceOutputs(&indices) ? indices.size() : -1;
 }
 
 namespace {
-
-void indexDone(pa_context *, uint32_t index, void *data)
-{
-    auto *flags = static_cast<bool **>(data);
-    *flags[0] = true;
-    *flags[1] = index != PA_INVALID_INDEX;
-}
 
 void successDone(pa_context *, int success, void *data)
 {
@@ -297,21 +309,69 @@ bool PulseServer::request(const std::function<pa_operation *(pa_context *, bool 
     return done && ok;
 }
 
+namespace {
+
+struct ModuleLoad
+{
+    bool *done = nullptr;
+    bool *ok = nullptr;
+    quint32 index = PA_INVALID_INDEX;
+};
+
+void moduleLoaded(pa_context *, uint32_t index, void *data)
+{
+    auto *load = static_cast<ModuleLoad *>(data);
+    *load->done = true;
+    *load->ok = index != PA_INVALID_INDEX;
+    load->index = index;
+}
+
+} // namespace
+
 bool PulseServer::addMicrophone(const QString &name, const QString &format, int rate, int channels)
 {
     QFile::remove(filePath(name));
-    const QByteArray arguments = QStringLiteral("source_name=%1 file=%2 format=%3 rate=%4 channels=%5")
-                                         .arg(name, filePath(name), format)
-                                         .arg(rate)
-                                         .arg(channels)
-                                         .toUtf8();
-    bool *flags[2];
+    return loadMicrophone(name, "module-pipe-source",
+                          QStringLiteral("source_name=%1 file=%2 format=%3 rate=%4 channels=%5")
+                                  .arg(name, filePath(name), format)
+                                  .arg(rate)
+                                  .arg(channels));
+}
+
+bool PulseServer::addConvertingMicrophone(const QString &name, const QString &format, int rate, int channels)
+{
+    return loadMicrophone(name, "module-remap-source",
+                          QStringLiteral("source_name=%1 master=mic format=%2 rate=%3 channels=%4")
+                                  .arg(name, format)
+                                  .arg(rate)
+                                  .arg(channels));
+}
+
+bool PulseServer::loadMicrophone(const QString &name, const char *module, const QString &arguments)
+{
+    const QByteArray bytes = arguments.toUtf8();
+    ModuleLoad load;
     const bool loaded = request([&](pa_context *context, bool *done, bool *ok) {
+        load.done = done;
+        load.ok = ok;
+        return pa_context_load_module(context, module, bytes.constData(), moduleLoaded, &load);
+    });
+    if (loaded)
+        m_microphoneModules.insert(name, load.index);
+    return loaded && setDefaultMicrophone(name);
+}
+
+bool PulseServer::unloadMicrophone(const QString &name)
+{
+    if (!m_microphoneModules.contains(name))
+        return false;
+    const quint32 index = m_microphoneModules.take(name);
+    bool *flags[2];
+    return request([&](pa_context *context, bool *done, bool *ok) {
         flags[0] = done;
         flags[1] = ok;
-        return pa_context_load_module(context, "module-pipe-source", arguments.constData(), indexDone, flags);
+        return pa_context_unload_module(context, index, successDone, flags);
     });
-    return loaded && setDefaultMicrophone(name);
 }
 
 bool PulseServer::setDefaultMicrophone(const QString &name)
@@ -323,6 +383,72 @@ bool PulseServer::setDefaultMicrophone(const QString &name)
         flags[1] = ok;
         return pa_context_set_default_source(context, source.constData(), successDone, flags);
     });
+}
+
+void PulseServer::setFault(Fault fault)
+{
+    const QString path = filePath(QStringLiteral("stream-fault"));
+    if (fault == NoFault) {
+        QFile::remove(path);
+        return;
+    }
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(fault == RefuseStreams ? "error\n" : fault == DieAtStream ? "kill\n" : "qt\n");
+}
+
+bool PulseServer::fillMicrophoneWithStreams()
+{
+    // Each remap source records from the microphone.
+    while (m_remapModules.size() < 256) {
+        const QByteArray arguments = QStringLiteral("source_name=remap%1 master=mic")
+                                             .arg(m_remapModules.size())
+                                             .toUtf8();
+        ModuleLoad load;
+        const bool loaded = request([&](pa_context *context, bool *done, bool *ok) {
+            load.done = done;
+            load.ok = ok;
+            return pa_context_load_module(context, "module-remap-source", arguments.constData(),
+                                          moduleLoaded, &load);
+        });
+        if (!loaded)
+            return false;
+        m_remapModules << load.index;
+    }
+    return true;
+}
+
+bool PulseServer::unloadRemapSources()
+{
+    while (!m_remapModules.isEmpty()) {
+        bool *flags[2];
+        const quint32 index = m_remapModules.last();
+        if (!request([&](pa_context *context, bool *done, bool *ok) {
+                flags[0] = done;
+                flags[1] = ok;
+                return pa_context_unload_module(context, index, successDone, flags);
+            }))
+            return false;
+        m_remapModules.removeLast();
+    }
+    return true;
+}
+
+int PulseServer::killRecordingStreams()
+{
+    QVector<quint32> indices;
+    if (!sourceOutputs(&indices))
+        return -1;
+    for (quint32 index : indices) {
+        bool *flags[2];
+        if (!request([&](pa_context *context, bool *done, bool *ok) {
+                flags[0] = done;
+                flags[1] = ok;
+                return pa_context_kill_source_output(context, index, successDone, flags);
+            }))
+            return -1;
+    }
+    return indices.size();
 }
 
 void PulseServer::feed(const QByteArray &bytes)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
@@ -37,12 +39,16 @@ public:
     // the test can neither stop nor signal.
     bool isOwn() const;
 
-    // Ends the server with the signal (SIGTERM, SIGKILL) and waits until it
-    // has gone; start() then brings up a new one at the same address.
+    // Ends the server with the signal (SIGTERM, SIGKILL), or finds that it
+    // died, and waits until it has gone; start() then brings up a new one at
+    // the same address.
     bool stop(int signal);
 
     // Sends the running server a signal (SIGSTOP, SIGCONT).
     void signal(int signal);
+
+    // The server's process, for a signal from another thread; 0 when none.
+    qint64 processId() const;
 
     // The value for PULSE_SERVER that reaches this server.
     QString address() const;
@@ -56,7 +62,29 @@ public:
     // s16le, float32le), and makes it the default source. Over the server's
     // own protocol, so that it starts no process.
     bool addMicrophone(const QString &name, const QString &format, int rate, int channels);
+    // A source `name` that hears the first microphone, converted by the
+    // server to that format, made the default source.
+    bool addConvertingMicrophone(const QString &name, const QString &format, int rate, int channels);
     bool setDefaultMicrophone(const QString &name);
+    // Unloads a microphone that addMicrophone() loaded.
+    bool unloadMicrophone(const QString &name);
+
+    // Where the server makes a record stream's output, it refuses it (an
+    // access error, as an audio policy would) or dies (SIGKILL); or it dies
+    // as Qt's plugin's connection tells its name. Until told otherwise, also
+    // for a server started later in this folder.
+    enum Fault { NoFault, RefuseStreams, DieAtStream, DieAtQtConnection };
+    void setFault(Fault fault);
+
+    // Loads remap sources on the microphone until it holds its most record
+    // streams (256), so that it refuses another one ("Too large"); and
+    // unloads them again.
+    bool fillMicrophoneWithStreams();
+    bool unloadRemapSources();
+
+    // Ends every record stream from the outside, as `pactl kill-source-output`
+    // does; how many, or -1 when that cannot be done.
+    int killRecordingStreams();
 
     // Writes the bytes into the microphone's pipe on a background thread.
     void feed(const QByteArray &bytes);
@@ -79,6 +107,8 @@ private:
     // Runs one request over the server's protocol, within a few seconds.
     bool request(const std::function<pa_operation *(pa_context *, bool *done, bool *ok)> &send) const;
     QString filePath(const QString &name) const;
+    bool sourceOutputs(QVector<quint32> *indices) const;
+    bool loadMicrophone(const QString &name, const char *module, const QString &arguments);
 
     QTemporaryDir m_dir;
     QString m_folder; // m_dir, or the running server's folder
@@ -87,4 +117,6 @@ private:
     std::thread m_feeder;
     std::atomic<bool> m_stopFeeding{false};
     bool m_playing = false; // a play() loop ends only when told to
+    QVector<quint32> m_remapModules;
+    QHash<QString, quint32> m_microphoneModules; // by name
 };
