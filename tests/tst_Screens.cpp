@@ -53,8 +53,8 @@ private:
     QString layoutFault(QQuickItem *root) const;
     QString layoutFault() const { return layoutFault(m_road->currentPage()); }
     // The same, and every text breaks its lines between words and reads
-    // against the pixels behind it (unless told not to look at them).
-    QString readingFault(QQuickItem *root, bool lookAtContrast = true) const;
+    // against the pixels behind it.
+    QString readingFault(QQuickItem *root) const;
     QString readingFault() const { return readingFault(m_road->currentPage()); }
     void screenshot(const QString &name) const;
     // The cover as the home screen shows it: checked, and saved as a picture.
@@ -332,7 +332,7 @@ QString tst_Screens::layoutFault(QQuickItem *root) const
     return QString();
 }
 
-QString tst_Screens::readingFault(QQuickItem *root, bool lookAtContrast) const
+QString tst_Screens::readingFault(QQuickItem *root) const
 {
     const QString fault = layoutFault(root);
     if (!fault.isEmpty())
@@ -346,8 +346,6 @@ QString tst_Screens::readingFault(QQuickItem *root, bool lookAtContrast) const
         if (!broken.isEmpty())
             return describe(text) + QStringLiteral(" breaks a word: ") + broken;
     }
-    if (!lookAtContrast)
-        return QString();
 
     // What is behind the texts: the window drawn without them.
     QList<qreal> opacities;
@@ -401,10 +399,7 @@ QString tst_Screens::coverFault(const QString &name) const
     cover->setParentItem(window.contentItem());
     cover->setVisible(true);
     window.show();
-    // The stand-in draws the cover's card dark in every ambience, where the
-    // phone's follows it: in a light one the cover's contrast is not seen.
-    const bool light = qEnvironmentVariable("SILICA_COLOR_SCHEME") == QLatin1String("light");
-    QString fault = QTest::qWaitForWindowExposed(&window) ? readingFault(cover, !light) : QStringLiteral("not shown");
+    QString fault = QTest::qWaitForWindowExposed(&window) ? readingFault(cover) : QStringLiteral("not shown");
     const QString dir = qEnvironmentVariable("SONVIK_SCREENSHOT_DIR");
     if (!dir.isEmpty() && !name.isEmpty() && fault.isEmpty()) {
         const QSize size = m_road->view()->size();
