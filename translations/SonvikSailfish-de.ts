@@ -673,11 +673,11 @@
         <translation>Das aufgenommene Geräusch</translation>
     </message>
     <message numerus="yes">
-        <source>Jämför ljudet med %n verktyg</source>
+        <source>Väljer träffar bland %n verktyg</source>
         <extracomment>%n is the number of tools in the catalogue</extracomment>
         <translation>
-            <numerusform>Vergleicht das Geräusch mit %n Werkzeug</numerusform>
-            <numerusform>Vergleicht das Geräusch mit %n Werkzeugen</numerusform>
+            <numerusform>Wählt Treffer aus %n Werkzeug</numerusform>
+            <numerusform>Wählt Treffer aus %n Werkzeugen</numerusform>
         </translation>
     </message>
     <message>

@@ -669,11 +669,11 @@
         <translation>Analysing</translation>
     </message>
     <message numerus="yes">
-        <source>Jämför ljudet med %n verktyg</source>
+        <source>Väljer träffar bland %n verktyg</source>
         <extracomment>%n is the number of tools in the catalogue</extracomment>
         <translation>
-            <numerusform>Comparing the sound against %n tool</numerusform>
-            <numerusform>Comparing the sound against %n tools</numerusform>
+            <numerusform>Choosing matches from %n tool</numerusform>
+            <numerusform>Choosing matches from %n tools</numerusform>
         </translation>
     </message>
     <message>

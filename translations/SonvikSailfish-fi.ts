@@ -673,11 +673,11 @@
         <translation>Tallennettu ääni</translation>
     </message>
     <message numerus="yes">
-        <source>Jämför ljudet med %n verktyg</source>
+        <source>Väljer träffar bland %n verktyg</source>
         <extracomment>%n is the number of tools in the catalogue</extracomment>
         <translation>
-            <numerusform>Verrataan ääntä %n työkaluun</numerusform>
-            <numerusform>Verrataan ääntä %n työkaluun</numerusform>
+            <numerusform>Valitaan osumia %n työkalun joukosta</numerusform>
+            <numerusform>Valitaan osumia %n työkalun joukosta</numerusform>
         </translation>
     </message>
     <message>

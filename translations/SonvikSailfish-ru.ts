@@ -675,12 +675,12 @@
         <translation>Записанный звук</translation>
     </message>
     <message numerus="yes">
-        <source>Jämför ljudet med %n verktyg</source>
+        <source>Väljer träffar bland %n verktyg</source>
         <extracomment>%n is the number of tools in the catalogue</extracomment>
         <translation>
-            <numerusform>Сравниваю звук с %n инструментом</numerusform>
-            <numerusform>Сравниваю звук с %n инструментами</numerusform>
-            <numerusform>Сравниваю звук с %n инструментами</numerusform>
+            <numerusform>Выбираю совпадения из %n инструмента</numerusform>
+            <numerusform>Выбираю совпадения из %n инструментов</numerusform>
+            <numerusform>Выбираю совпадения из %n инструментов</numerusform>
         </translation>
     </message>
     <message>
