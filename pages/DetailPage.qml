@@ -28,6 +28,8 @@ RoadPage {
             // The header names the tool: brand and model, then its type
             // (a tool without either is named by its type alone).
             PageHeader {
+                wrapMode: Text.WordWrap
+                descriptionWrapMode: Text.WordWrap
                 title: Catalogue.name(detailPage.match)
                 description: detailPage.named ? Catalogue.word(detailPage.match.type) : ""
             }

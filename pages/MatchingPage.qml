@@ -29,6 +29,8 @@ RoadPage {
     }
 
     PageHeader {
+        wrapMode: Text.WordWrap
+        descriptionWrapMode: Text.WordWrap
         id: header
         title: qsTr("Analyserar")
         description: qsTr("Simulerad analys")

@@ -80,6 +80,8 @@ RoadPage {
         }
 
         PageHeader {
+            wrapMode: Text.WordWrap
+            descriptionWrapMode: Text.WordWrap
             id: header
             title: recordingPage.microphoneMissing ? qsTr("Ingen mikrofon") : qsTr("Lyssnar")
             description: recordingPage.microphoneMissing ? "" : qsTr("Håll telefonen stilla")

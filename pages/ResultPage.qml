@@ -44,6 +44,8 @@ RoadPage {
         // Titled for what went wrong when nothing was heard. The header
         // outlives the page by a moment when the page goes.
         header: PageHeader {
+            wrapMode: Text.WordWrap
+            descriptionWrapMode: Text.WordWrap
             title: !resultPage ? ""
                    : resultPage.microphoneMissing ? qsTr("Ingen mikrofon")
                    : resultPage.heardNothing ? qsTr("Inget ljud")

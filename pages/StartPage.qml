@@ -53,6 +53,8 @@ RoadPage {
         }
 
         PageHeader {
+            wrapMode: Text.WordWrap
+            descriptionWrapMode: Text.WordWrap
             id: header
             title: "Sonvik"
             description: qsTr("Vilket verktyg låter så?")

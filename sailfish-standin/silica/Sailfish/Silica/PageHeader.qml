@@ -6,7 +6,9 @@ Item {
     id: header
 
     property alias title: titleText.text
+    property alias wrapMode: titleText.wrapMode
     property string description
+    property alias descriptionWrapMode: descriptionText.wrapMode
     // The page it heads, as the phone finds it: up its parents.
     property Item page: _pageOf(parent)
     property real leftMargin: Theme.horizontalPageMargin + Theme.paddingLarge
