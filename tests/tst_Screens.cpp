@@ -465,7 +465,15 @@ void tst_Screens::everyTextFits_data()
     };
     const QStringList languages = { QStringLiteral("sv"), QStringLiteral("en"), QStringLiteral("fi"),
                                     QStringLiteral("de"), QStringLiteral("ru") };
-    const auto add = [](const Screen &screen, const QString &language, bool light, bool largest) {
+    // SONVIK_SCREENS_SHARD=i/n keeps every n-th row from the i-th, so that
+    // ctest lays the settings out side by side.
+    const QStringList shard = qEnvironmentVariable("SONVIK_SCREENS_SHARD").split(QLatin1Char('/'));
+    const int part = shard.value(0).toInt();
+    const int parts = qMax(1, shard.value(1).toInt());
+    int row = 0;
+    const auto add = [&](const Screen &screen, const QString &language, bool light, bool largest) {
+        if (row++ % parts != part)
+            return;
         QTest::addRow("%s %s %s%s", screen.name, qPrintable(language), light ? "light" : "dark",
                       largest ? " largest" : "")
                 << screen.size << screen.ratio << language << light << largest;
