@@ -97,12 +97,12 @@ SoundServerProbe::SoundServerProbe(int deadlineMs)
             // Qt's plugin waits for its record stream to become ready and
             // never looks for a failed one, so the same stream is tried here
             // first, within the deadline.
-            pa_sample_spec spec = result.defaultSpec;
-            spec.format = qtStreamFormat(spec.format);
+            pa_sample_spec sampleSpec = result.defaultSpec;
+            sampleSpec.format = qtStreamFormat(sampleSpec.format);
             pa_channel_map map;
-            if (result.failed || !pa_sample_spec_valid(&spec)
-                || !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT)
-                || !(stream = pa_stream_new(context, "SonvikSailfish probe", &spec, &map))) {
+            if (result.failed || !pa_sample_spec_valid(&sampleSpec)
+                || !pa_channel_map_init_extend(&map, sampleSpec.channels, PA_CHANNEL_MAP_DEFAULT)
+                || !(stream = pa_stream_new(context, "SonvikSailfish probe", &sampleSpec, &map))) {
                 streamDone = true;
                 break;
             }

@@ -282,6 +282,30 @@ struct PlatformSettings
     }
 };
 
+// The cover in a window of its own, as the home screen shows it, and back
+// among the pages when it goes.
+struct CoverWindow
+{
+    explicit CoverWindow(QQuickItem *cover)
+        : cover(cover)
+        , home(cover->parentItem())
+    {
+        window.resize(int(cover->width()), int(cover->height()));
+        cover->setParentItem(window.contentItem());
+        cover->setVisible(true);
+        window.show();
+    }
+    ~CoverWindow()
+    {
+        cover->setVisible(false);
+        cover->setParentItem(home);
+        window.close();
+    }
+    QQuickItem *cover;
+    QQuickItem *home;
+    QQuickWindow window;
+};
+
 } // namespace
 
 QString tst_Screens::layoutFault(QQuickItem *root) const
@@ -393,22 +417,17 @@ QString tst_Screens::coverFault(const QString &name) const
     QQuickItem *cover = m_road->cover();
     if (!cover)
         return QStringLiteral("no cover");
-    QQuickItem *home = cover->parentItem();
-    QQuickWindow window;
-    window.resize(int(cover->width()), int(cover->height()));
-    cover->setParentItem(window.contentItem());
-    cover->setVisible(true);
-    window.show();
-    QString fault = QTest::qWaitForWindowExposed(&window) ? readingFault(cover) : QStringLiteral("not shown");
-    const QString dir = qEnvironmentVariable("SONVIK_SCREENSHOT_DIR");
-    if (!dir.isEmpty() && !name.isEmpty() && fault.isEmpty()) {
-        const QSize size = m_road->view()->size();
-        window.grabWindow().save(QStringLiteral("%1/%2x%3-%4.png").arg(dir).arg(size.width())
-                                         .arg(size.height()).arg(name));
+    QString fault;
+    {
+        CoverWindow shown(cover);
+        fault = QTest::qWaitForWindowExposed(&shown.window) ? readingFault(cover) : QStringLiteral("not shown");
+        const QString dir = qEnvironmentVariable("SONVIK_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && !name.isEmpty() && fault.isEmpty()) {
+            const QSize size = m_road->view()->size();
+            shown.window.grabWindow().save(QStringLiteral("%1/%2x%3-%4.png").arg(dir).arg(size.width())
+                                                   .arg(size.height()).arg(name));
+        }
     }
-    cover->setVisible(false);
-    cover->setParentItem(home);
-    window.close();
     // Back to the pages, keys and all.
     m_road->view()->requestActivate();
     if (!QTest::qWaitForWindowActive(m_road->view()) && fault.isEmpty())
@@ -615,42 +634,36 @@ void tst_Screens::coverHoldsEveryMatch()
     QObject *identification = m_road->view()->rootObject()->findChild<QObject *>(QStringLiteral("identification"));
     QVERIFY(identification);
 
-    // The cover in a window of its own, as the home screen shows it, for
-    // all of them: a window each takes long where OpenGL is emulated.
+    // One window for all of them: a window each takes long where OpenGL is
+    // emulated.
     QQuickItem *cover = m_road->cover();
     QVERIFY(cover);
-    QQuickItem *home = cover->parentItem();
-    QQuickWindow window;
-    window.resize(int(cover->width()), int(cover->height()));
-    cover->setParentItem(window.contentItem());
-    cover->setVisible(true);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    ToolRepository tools;
-    MaterialRepository materials;
-    const QList<ITool *> allTools = tools.getAll();
-    const QList<IMaterial *> allMaterials = materials.getAll();
-    const int count = std::max(allTools.size(), allMaterials.size());
     QString fault;
-    for (int i = 0; i < count && fault.isEmpty(); ++i) {
-        const ITool *tool = allTools.at(i % allTools.size());
-        QVariantMap match = sampleMatch();
-        for (const char *field : { "type", "brand", "model", "power", "color", "info", "image" })
-            match.insert(QLatin1String(field), tool->property(field));
-        match.insert(QStringLiteral("material"), allMaterials.at(i % allMaterials.size())->property("name"));
-        match.insert(QStringLiteral("match"), 99);
-        QMetaObject::invokeMethod(identification, "showMatches", Q_ARG(QVariant, match));
-        // Drawn once, so that the cover's column lays its texts out.
-        window.grabWindow();
-        fault = readingFault(cover);
-        if (!fault.isEmpty())
-            fault = QStringLiteral("%1 on %2: %3").arg(match.value(QStringLiteral("model")).toString(),
-                                                       match.value(QStringLiteral("material")).toString(), fault);
+    {
+        CoverWindow shown(cover);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+
+        ToolRepository tools;
+        MaterialRepository materials;
+        const QList<ITool *> allTools = tools.getAll();
+        const QList<IMaterial *> allMaterials = materials.getAll();
+        const int count = std::max(allTools.size(), allMaterials.size());
+        for (int i = 0; i < count && fault.isEmpty(); ++i) {
+            const ITool *tool = allTools.at(i % allTools.size());
+            QVariantMap match = sampleMatch();
+            for (const char *field : { "type", "brand", "model", "power", "color", "info", "image" })
+                match.insert(QLatin1String(field), tool->property(field));
+            match.insert(QStringLiteral("material"), allMaterials.at(i % allMaterials.size())->property("name"));
+            match.insert(QStringLiteral("match"), 99);
+            QMetaObject::invokeMethod(identification, "showMatches", Q_ARG(QVariant, match));
+            // Drawn once, so that the cover's column lays its texts out.
+            shown.window.grabWindow();
+            fault = readingFault(cover);
+            if (!fault.isEmpty())
+                fault = QStringLiteral("%1 on %2: %3").arg(match.value(QStringLiteral("model")).toString(),
+                                                           match.value(QStringLiteral("material")).toString(), fault);
+        }
     }
-    cover->setVisible(false);
-    cover->setParentItem(home);
-    window.close();
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     m_road.reset();
 }
