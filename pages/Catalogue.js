@@ -29,6 +29,8 @@ var catalogueWords = [
     QT_TRANSLATE_NOOP("Catalogue", "Silver"), QT_TRANSLATE_NOOP("Catalogue", "Snorgrön"),
     QT_TRANSLATE_NOOP("Catalogue", "Svart"), QT_TRANSLATE_NOOP("Catalogue", "Trä"),
     QT_TRANSLATE_NOOP("Catalogue", "Turkos"), QT_TRANSLATE_NOOP("Catalogue", "Vit"),
+    // a material too, which as a colour some languages name otherwise
+    QT_TRANSLATE_NOOP("Catalogue", "Trä", "colour"),
     // materials
     QT_TRANSLATE_NOOP("Catalogue", "Betong"), QT_TRANSLATE_NOOP("Catalogue", "Blötjärn"),
     QT_TRANSLATE_NOOP("Catalogue", "Metall"), QT_TRANSLATE_NOOP("Catalogue", "Stål"),
@@ -126,14 +128,23 @@ function word(text) {
     return present(text) ? qsTranslate("Catalogue", text) : ""
 }
 
-// The catalogue words that are present, in the user's language, joined.
-function words(texts, separator) {
-    var shown = []
-    for (var i = 0; i < texts.length; ++i) {
-        if (present(texts[i]))
-            shown.push(word(texts[i]))
-    }
-    return shown.join(separator)
+// A colour in the user's language, or "" for a missing value. The colours
+// share their translations with the other words but for those that differ.
+function colour(text) {
+    return present(text) ? qsTranslate("Catalogue", text, "colour") : ""
+}
+
+// What a tool is, as a row says it: its type, power and colour, joined. The
+// colour goes in through a format, so that a language whose colour words
+// agree with a noun can name it ("цвет: серый"; %2 is it in lower case).
+function kind(match, separator) {
+    var shown = [word(match.type), word(match.power)]
+    var hue = colour(match.color)
+    //: %1 is the tool's colour after its type and power in a result row, as the details show it; %2 is the same in lower case
+    var format = qsTranslate("Catalogue", "%1", "colour after the type and power")
+    if (hue)
+        shown.push(format.replace("%1", hue).replace("%2", hue.toLowerCase()))
+    return shown.filter(function (text) { return text.length > 0 }).join(separator)
 }
 
 // A match as plain values: a page that shows it later never reads the

@@ -78,7 +78,7 @@ RoadPage {
 
                     Fact {
                         label: qsTr("Träff")
-                        value: qsTr("%1 %").arg(detailPage.match.match)
+                        value: qsTr("%1\u00A0%").arg(detailPage.match.match)
                     }
                     Fact {
                         label: qsTr("Material")
@@ -92,7 +92,7 @@ RoadPage {
                     Fact {
                         visible: Catalogue.present(detailPage.match.color)
                         label: qsTr("Färg")
-                        value: Catalogue.word(detailPage.match.color)
+                        value: Catalogue.colour(detailPage.match.color)
                     }
 
                     SectionHeader {

@@ -122,7 +122,7 @@ RoadPage {
                 maximumValue: 3
                 value: 3 - recordingPage.secondsLeft
                 //: %n is the number of seconds the recording still needs
-                label: qsTr("%n s kvar", "", recordingPage.secondsLeft)
+                label: qsTr("%n\u00A0s kvar", "", recordingPage.secondsLeft)
             }
 
             Column {
@@ -138,7 +138,7 @@ RoadPage {
                     opacity: text.length > 0 ? 1 : 0
                     text: recordingPage.ticks < 1 ? ""
                           : recordingPage.microphoneMissing ? qsTr("Mikrofonen är inte tillgänglig")
-                          : recordingPage.quiet ? qsTr("Hör inget – är mikrofonen på?")
+                          : recordingPage.quiet ? qsTr("Inget hörs – är mikrofonen på?")
                           : ""
                     color: Theme.highlightColor
                     horizontalAlignment: Text.AlignHCenter

@@ -58,14 +58,14 @@ ListItem {
                 x: parent.matchBelow ? 0 : nameLabel.width + parent.gap
                 y: parent.matchBelow ? nameLabel.height : 0
                 //: How well the sound matches, in percent
-                text: qsTr("%1 %").arg(item.match.match)
+                text: qsTr("%1\u00A0%").arg(item.match.match)
                 color: Theme.highlightColor
             }
         }
         WrappingLabel {
             id: kind
             width: parent.width
-            text: Catalogue.words([item.match.type, item.match.power, item.match.color], " · ")
+            text: Catalogue.kind(item.match, " · ")
             color: item.highlighted ? Theme.secondaryHighlightColor : Theme.secondaryColor
             font.pixelSize: Theme.fontSizeSmall
         }

@@ -152,7 +152,7 @@ void tst_Pages::listenAnalyseAndShowMatches()
         const QChar joiner(0x2060);
         QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")).remove(joiner), name);
         QCOMPARE(m_road->coverText(QStringLiteral("coverDetail")),
-                 QStringLiteral("%1 %").arg(rows.first()->property("match").toInt()));
+                 QStringLiteral("%1\u00A0%").arg(rows.first()->property("match").toInt()));
         QQuickItem *firstName = RoadDriver::findItem(list, QStringLiteral("toolName"));
         QVERIFY(firstName);
         QCOMPARE(firstName->property("text").toString().remove(joiner), name);
@@ -191,7 +191,7 @@ void tst_Pages::nothingHeardIsNotAnalysed()
     QQuickItem *hint = m_road->find(QStringLiteral("noSoundHint"));
     const QString unavailable = QStringLiteral("Mikrofonen är inte tillgänglig");
     QTRY_COMPARE_WITH_TIMEOUT(hint->property("text").toString(),
-                              m_silent ? QStringLiteral("Hör inget – är mikrofonen på?") : unavailable,
+                              m_silent ? QStringLiteral("Inget hörs – är mikrofonen på?") : unavailable,
                               RoadDriver::PageTimeout);
     // The cover says it too, not only once the recording has given up.
     QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")),

@@ -61,9 +61,9 @@ const QHash<QString, StartTexts> startTexts = {
     {QStringLiteral("fi"), {QStringLiteral("Mikä työkalu kuulostaa tältä?"),
                             QStringLiteral("Pidä puhelinta lähellä työkalua ja kuuntele napauttamalla.")}},
     {QStringLiteral("de"), {QStringLiteral("Welches Werkzeug klingt so?"),
-                            QStringLiteral("Telefon nah an das Werkzeug halten und zum Zuhören tippen.")}},
+                            QStringLiteral("Telefon nah ans Werkzeug halten und zum Zuhören tippen.")}},
     {QStringLiteral("ru"), {QStringLiteral("Какой инструмент так звучит?"),
-                            QStringLiteral("Поднесите телефон к инструменту и нажмите, чтобы слушать.")}},
+                            QStringLiteral("Поднесите телефон к\u00A0инструменту и\u00A0нажмите, чтобы слушать.")}},
 };
 
 const QStringList translatedLanguages = {QStringLiteral("en"), QStringLiteral("fi"), QStringLiteral("de"),
@@ -267,7 +267,7 @@ void tst_Translations::catalogueWords_data()
     QTest::newRow("en") << "en" << "Cardboard" << "Jigsaw" << "Teflon-coated blade.";
     QTest::newRow("fi") << "fi" << "Pahvi" << "Pistosaha" << u8"Teflonpinnoitettu terä.";
     QTest::newRow("de") << "de" << "Karton" << u8"Stichsäge" << "Teflonbeschichtetes Blatt.";
-    QTest::newRow("ru") << "ru" << u8"Картон" << u8"Лобзик" << u8"Полотно с тефлоновым покрытием.";
+    QTest::newRow("ru") << "ru" << u8"Картон" << u8"Лобзик" << u8"Полотно с\u00A0тефлоновым покрытием.";
 }
 
 // The pages show the catalogue's tool types, power sources, colours,
@@ -318,15 +318,15 @@ void tst_Translations::pluralForms_data()
         int n;
         const char *secondsLeft;
     } rows[] = {
-        {"en", 1, "1 second left"},      {"en", 2, "2 seconds left"},
-        {"en", 5, "5 seconds left"},     {"en", 21, "21 seconds left"},
-        {"fi", 1, u8"1 sekunti jäljellä"}, {"fi", 2, u8"2 sekuntia jäljellä"},
-        {"fi", 5, u8"5 sekuntia jäljellä"}, {"fi", 21, u8"21 sekuntia jäljellä"},
-        {"de", 1, "Noch 1 Sekunde"},     {"de", 2, "Noch 2 Sekunden"},
-        {"de", 5, "Noch 5 Sekunden"},    {"de", 21, "Noch 21 Sekunden"},
-        {"ru", 1, u8"Осталась 1 секунда"}, {"ru", 2, u8"Осталось 2 секунды"},
-        {"ru", 5, u8"Осталось 5 секунд"},  {"ru", 21, u8"Осталась 21 секунда"},
-        {"ru", 12, u8"Осталось 12 секунд"},
+        {"en", 1, u8"1\u00A0second left"},      {"en", 2, u8"2\u00A0seconds left"},
+        {"en", 5, u8"5\u00A0seconds left"},     {"en", 21, u8"21\u00A0seconds left"},
+        {"fi", 1, u8"1\u00A0sekunti jäljellä"}, {"fi", 2, u8"2\u00A0sekuntia jäljellä"},
+        {"fi", 5, u8"5\u00A0sekuntia jäljellä"}, {"fi", 21, u8"21\u00A0sekuntia jäljellä"},
+        {"de", 1, u8"Noch 1\u00A0Sekunde"},     {"de", 2, u8"Noch 2\u00A0Sekunden"},
+        {"de", 5, u8"Noch 5\u00A0Sekunden"},    {"de", 21, u8"Noch 21\u00A0Sekunden"},
+        {"ru", 1, u8"Осталась 1\u00A0секунда"}, {"ru", 2, u8"Осталось 2\u00A0секунды"},
+        {"ru", 5, u8"Осталось 5\u00A0секунд"},  {"ru", 21, u8"Осталась 21\u00A0секунда"},
+        {"ru", 12, u8"Осталось 12\u00A0секунд"},
     };
     for (const auto &row : rows)
         QTest::addRow("%s %d", row.language, row.n) << row.language << row.n << QString::fromUtf8(row.secondsLeft);
@@ -344,7 +344,7 @@ void tst_Translations::pluralForms()
     QVERIFY(translator.load(appName + QLatin1Char('-') + language, translationsDir()));
     QVERIFY(QCoreApplication::installTranslator(&translator));
     for (const char *context : {"RecordingPage", "CoverPage"})
-        QCOMPARE(QCoreApplication::translate(context, "%n s kvar", nullptr, n), secondsLeft);
+        QCOMPARE(QCoreApplication::translate(context, u8"%n\u00A0s kvar", nullptr, n), secondsLeft);
     QCoreApplication::removeTranslator(&translator);
 }
 

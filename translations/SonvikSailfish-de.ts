@@ -16,8 +16,8 @@
         <source>Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av katalogens %n verktyg och vilket material det kan vara.</source>
         <extracomment>%n is the number of tools in the catalogue</extracomment>
         <translation>
-            <numerusform>Sonvik hört einem arbeitenden Werkzeug einige Sekunden lang zu und zeigt, welches Werkzeug (%n im Katalog) und welches Material es sein könnte.</numerusform>
-            <numerusform>Sonvik hört einem arbeitenden Werkzeug einige Sekunden lang zu und zeigt, welches der %n Werkzeuge im Katalog und welches Material es sein könnte.</numerusform>
+            <numerusform>Sonvik hört einem arbeitenden Werkzeug einige Sekunden lang zu und zeigt, welches Werkzeug (%n im Katalog) es sein könnte und an welchem Material es arbeitet.</numerusform>
+            <numerusform>Sonvik hört einem arbeitenden Werkzeug einige Sekunden lang zu und zeigt, welches der %n Werkzeuge im Katalog es sein könnte und an welchem Material es arbeitet.</numerusform>
         </translation>
     </message>
     <message>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>230V</source>
-        <translation>230 V</translation>
+        <translation>230&#xa0;V</translation>
     </message>
     <message>
         <source>Batteri</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Blank</source>
-        <translation>Metallisch blank</translation>
+        <translation>Blank</translation>
     </message>
     <message>
         <source>Blå</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Blötjärn</source>
-        <translation>Schmiedeeisen</translation>
+        <translation>Schmiede­eisen</translation>
     </message>
     <message>
         <source>Metall</source>
@@ -345,23 +345,23 @@
     </message>
     <message>
         <source>LED-belysning och ergonomiskt handtag. 18V. 2,5kg. SDS-Plus</source>
-        <translation>LED-Licht und ergonomischer Griff. 18 V. 2,5 kg. SDS-Plus.</translation>
+        <translation>LED-Licht und ergonomischer Griff. 18&#xa0;V. 2,5&#xa0;kg. SDS-Plus.</translation>
     </message>
     <message>
         <source>Slagstyrka på 1,7J. Upp till 153 hål. Effektivt arbete 2,6kg.</source>
-        <translation>Schlagenergie 1,7 J. Bis zu 153 Löcher. Effizientes Arbeiten, 2,6 kg.</translation>
+        <translation>Schlagenergie 1,7&#xa0;J. Bis zu 153 Löcher. Effizientes Arbeiten, 2,6&#xa0;kg.</translation>
     </message>
     <message>
         <source>Klarar betongborrning upp till 20mm. 4400 slag/min. Rotationsstopp.</source>
-        <translation>Bohrt in Beton bis 20 mm. 4400 Schläge/min. Drehstopp.</translation>
+        <translation>Bohrt in Beton bis 20&#xa0;mm. 4400&#xa0;Schläge/min. Drehstopp.</translation>
     </message>
     <message>
         <source>Nyckellös chuck. Levereras med djupanslag och sidohandtag. 230 V.</source>
-        <translation>Schnellspannbohrfutter. Mit Tiefenanschlag und Zusatzhandgriff. 230 V.</translation>
+        <translation>Schnellspann­bohrfutter. Mit Tiefenanschlag und Zusatzhandgriff. 230&#xa0;V.</translation>
     </message>
     <message>
         <source>Fyrväxlad med bröstsköld. 4 m kabel. Konisk spindel. Hög kontaktkraft.</source>
-        <translation>Vier Gänge, mit Brustplatte. 4 m Kabel. Kegelspindel. Hohe Anpresskraft.</translation>
+        <translation>Vier Gänge, mit Brustplatte. 4&#xa0;m Kabel. Kegelspindel. Hohe Anpresskraft.</translation>
     </message>
     <message>
         <source>Twinhammer huset är tillverkad i komposit.</source>
@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>Baserad på populära 2135QTiMAX 1,8 kg.</source>
-        <translation>Basiert auf dem beliebten 2135QTiMAX. 1,8 kg.</translation>
+        <translation>Basiert auf dem beliebten 2135QTiMAX. 1,8&#xa0;kg.</translation>
     </message>
     <message>
         <source>610Nm 112 mm.</source>
-        <translation>610 Nm. 112 mm.</translation>
+        <translation>610&#xa0;Nm. 112&#xa0;mm.</translation>
     </message>
     <message>
         <source>M18 Heavy-Duty FUEL REDLITHIUM-ION™ stapelbar väska.</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Täcker ett brett spektrum av arbetsuppgifter. 30 cm per minut. Enkel att transportera.</source>
-        <translation>Für ein breites Spektrum an Arbeiten. 30 cm pro Minute. Leicht zu transportieren.</translation>
+        <translation>Für ein breites Spektrum an Arbeiten. 30&#xa0;cm pro Minute. Leicht zu transportieren.</translation>
     </message>
     <message>
         <source>Ergonomiskt D-handtag. Låsbar brytare. Dubbelisolerat aluminiumhus. Verktygsfäste för tre typer av mejslar.</source>
@@ -389,15 +389,15 @@
     </message>
     <message>
         <source>Endast 8m/S2 rekyldämpade handtag. Självbrytande kol.</source>
-        <translation>Nur 8 m/s² dank schwingungsgedämpfter Griffe. Abschaltkohlen.</translation>
+        <translation>Nur 8&#xa0;m/s² dank schwingungs­gedämpfter Griffe. Abschaltkohlen.</translation>
     </message>
     <message>
         <source>16-24 mm borrning, max 10% lättare Slirkoppling </source>
-        <translation>Bohren von 16–24 mm, bis zu 10 % leichter. Rutschkupplung.</translation>
+        <translation>Bohren von 16–24&#xa0;mm, bis zu 10&#xa0;% leichter. Rutschkupplung.</translation>
     </message>
     <message>
         <source>Geringsbart ±45°. Nollspänningsskydd. Dorn och nycklar.</source>
-        <translation>Auf ±45° schwenkbar. Nullspannungsauslöser. Dorn und Schlüssel.</translation>
+        <translation>Auf ±45° schwenkbar. Nullspannungs­auslöser. Dorn und Schlüssel.</translation>
     </message>
     <message>
         <source>Lackerat aluminiumhölje. Rörligt borrbord</source>
@@ -405,15 +405,15 @@
     </message>
     <message>
         <source>Trespaksnav. 400. 3-fas. 50 Hz﻿</source>
-        <translation>Dreistufige Riemenscheibe. 400 V. Drehstrom. 50 Hz.</translation>
+        <translation>Dreistufige Riemenscheibe. 400&#xa0;V. Drehstrom. 50&#xa0;Hz.</translation>
     </message>
     <message>
         <source>Snedskurna kugghjul. Runt bord med T-spår. IP 44</source>
-        <translation>Schrägverzahnte Zahnräder. Runder Tisch mit T-Nuten. IP 44.</translation>
+        <translation>Schrägverzahnte Zahnräder. Runder Tisch mit T-Nuten. IP&#xa0;44.</translation>
     </message>
     <message>
         <source>Enkel figursågning. 4-stegspendling. Verktygslös djupurladdning.</source>
-        <translation>Einfaches Figurensägen. 4-stufige Pendelung. Werkzeuglose Tiefenentriegelung.</translation>
+        <translation>Einfaches Figurensägen. 4-stufige Pendelung. Werkzeuglose Tiefeneinstellung.</translation>
     </message>
     <message>
         <source>Extra behaglig prestanda. Optimal sikt över såglinjen. Noggranna arbeten. Icke repande.</source>
@@ -441,15 +441,15 @@
     </message>
     <message>
         <source>Ljudeffekt 95.0 dB(A). Svetsad stålkonstruktion förhindrar oavsiktlig start.</source>
-        <translation>Schallleistung 95,0 dB(A). Geschweißte Stahlkonstruktion verhindert unbeabsichtigtes Anlaufen.</translation>
+        <translation>Schallleistung 95,0&#xa0;dB(A). Geschweißte Stahlkonstruktion verhindert unbeabsichtigtes Anlaufen.</translation>
     </message>
     <message>
         <source>Spindellås och engrepps snabbchuck. Kompakt ramkonstruktion.</source>
-        <translation>Spindelarretierung und Einhand-Schnellspannbohrfutter. Kompakte Bauweise.</translation>
+        <translation>Spindelarretierung und Einhand-Schnellspann­bohrfutter. Kompakte Bauweise.</translation>
     </message>
     <message>
         <source>0,64kg. Batteriet når full kapacitet.</source>
-        <translation>0,64 kg. Der Akku erreicht volle Kapazität.</translation>
+        <translation>0,64&#xa0;kg. Der Akku erreicht volle Kapazität.</translation>
     </message>
     <message>
         <source>Tyska verktyg. För hemma- och industriellt bruk. 140 års erfarenhet.</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>5,3 Kg. Eftersträvar innovation. Fabriker i USA, Kina, Storbritannien, Rumänien och Brasilien.</source>
-        <translation>5,3 kg. Strebt nach Innovation. Werke in den USA, China, Großbritannien, Rumänien und Brasilien.</translation>
+        <translation>5,3&#xa0;kg. Strebt nach Innovation. Werke in den USA, China, Großbritannien, Rumänien und Brasilien.</translation>
     </message>
     <message>
         <source>Aluminiummagasin. För spik.</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Lillebror till Sandvik 277. Ditt livs såg.</source>
-        <translation>Der kleine Bruder der Sandvik 277. Die Säge deines Lebens.</translation>
+        <translation>Der kleine Bruder der Sandvik&#xa0;277. Die Säge deines Lebens.</translation>
     </message>
     <message>
         <source>Skräddarsyr. WiFi. Animerade steg-för-steg. Kreativa drömmar.</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>1 mm mjukt stålplåt. Smal konstruktion. Startar i fall.</source>
-        <translation>1 mm Weichstahlblech. Schmale Bauform. Startet im Bedarfsfall.</translation>
+        <translation>1&#xa0;mm Weichstahlblech. Schmale Bauform. Startet im Bedarfsfall.</translation>
     </message>
     <message>
         <source>Fyrfaldigt säkerhetssystem. Keramikbelagda pumpkolvar. Totalstopp.</source>
@@ -586,6 +586,17 @@
     <message>
         <source>rengöring runt huset</source>
         <translation>Reinigung rund ums Haus.</translation>
+    </message>
+    <message>
+        <source>Trä</source>
+        <comment>colour</comment>
+        <translation>Holzfarben</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>colour after the type and power</comment>
+        <extracomment>%1 is the tool&apos;s colour after its type and power in a result row, as the details show it; %2 is the same in lower case</extracomment>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -596,15 +607,11 @@
     </message>
     <message>
         <source>Lyssnar</source>
-        <translation>Hört zu</translation>
+        <translation>Aufnahme läuft</translation>
     </message>
     <message>
         <source>Analyserar</source>
         <translation>Wird analysiert</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
     </message>
     <message>
         <source>Ingen träff</source>
@@ -614,21 +621,25 @@
         <source>Inget ljud hördes</source>
         <translation>Nichts zu hören</translation>
     </message>
-    <message numerus="yes">
-        <source>%n s kvar</source>
-        <translation>
-            <numerusform>Noch %n Sekunde</numerusform>
-            <numerusform>Noch %n Sekunden</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Redo att lyssna</source>
-        <translation>Bereit zum Zuhören</translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>på %1</source>
         <extracomment>%1 is the material that the tool works on</extracomment>
         <translation>auf %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n&#xa0;s kvar</source>
+        <translation>
+            <numerusform>Noch %n&#xa0;Sekunde</numerusform>
+            <numerusform>Noch %n&#xa0;Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -639,11 +650,7 @@
     </message>
     <message>
         <source>Träff</source>
-        <translation>Treffer</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>Übereinstimmung</translation>
     </message>
     <message>
         <source>Material</source>
@@ -661,6 +668,10 @@
         <source>Beskrivning</source>
         <translation>Beschreibung</translation>
     </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>MatchingPage</name>
@@ -676,8 +687,8 @@
         <source>Väljer träffar bland %n verktyg</source>
         <extracomment>%n is the number of tools in the catalogue</extracomment>
         <translation>
-            <numerusform>Wählt Treffer aus %n Werkzeug</numerusform>
-            <numerusform>Wählt Treffer aus %n Werkzeugen</numerusform>
+            <numerusform>Treffer werden aus %n Werkzeug gewählt</numerusform>
+            <numerusform>Treffer werden aus %n Werkzeugen gewählt</numerusform>
         </translation>
     </message>
     <message>
@@ -689,7 +700,7 @@
     <name>RecordingPage</name>
     <message>
         <source>Lyssnar</source>
-        <translation>Hört zu</translation>
+        <translation>Aufnahme läuft</translation>
     </message>
     <message>
         <source>Håll telefonen stilla</source>
@@ -699,21 +710,9 @@
         <source>Ljudet som hörs</source>
         <translation>Was das Mikrofon hört</translation>
     </message>
-    <message numerus="yes">
-        <source>%n s kvar</source>
-        <extracomment>%n is the number of seconds the recording still needs</extracomment>
-        <translation>
-            <numerusform>Noch %n Sekunde</numerusform>
-            <numerusform>Noch %n Sekunden</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Mikrofonen är inte tillgänglig</source>
         <translation>Mikrofon nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Hör inget – är mikrofonen på?</source>
-        <translation>Nichts zu hören – ist das Mikrofon an?</translation>
     </message>
     <message>
         <source>Lyssna igen</source>
@@ -727,14 +726,21 @@
         <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
         <translation>Mikrofon prüfen und nach unten ziehen, um erneut zuzuhören</translation>
     </message>
+    <message numerus="yes">
+        <source>%n&#xa0;s kvar</source>
+        <extracomment>%n is the number of seconds the recording still needs</extracomment>
+        <translation>
+            <numerusform>Noch %n&#xa0;Sekunde</numerusform>
+            <numerusform>Noch %n&#xa0;Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inget hörs – är mikrofonen på?</source>
+        <translation>Nichts zu hören – ist das Mikrofon an?</translation>
+    </message>
 </context>
 <context>
     <name>ResultItem</name>
-    <message>
-        <source>%1 %</source>
-        <extracomment>How well the sound matches, in percent</extracomment>
-        <translation>%1 %</translation>
-    </message>
     <message>
         <source>på %1</source>
         <extracomment>%1 is the material that the tool works on</extracomment>
@@ -743,6 +749,11 @@
     <message>
         <source>Det inspelade ljudet</source>
         <translation>Das aufgenommene Geräusch</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <extracomment>How well the sound matches, in percent</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -785,7 +796,7 @@
     </message>
     <message>
         <source>Inget ljud</source>
-        <translation>Kein Ton</translation>
+        <translation>Kein Geräusch</translation>
     </message>
 </context>
 <context>
@@ -800,7 +811,7 @@
     </message>
     <message>
         <source>Håll telefonen nära verktyget och tryck för att lyssna.</source>
-        <translation>Telefon nah an das Werkzeug halten und zum Zuhören tippen.</translation>
+        <translation>Telefon nah ans Werkzeug halten und zum Zuhören tippen.</translation>
     </message>
     <message>
         <source>Om Sonvik</source>

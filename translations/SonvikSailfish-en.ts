@@ -16,8 +16,8 @@
         <source>Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av katalogens %n verktyg och vilket material det kan vara.</source>
         <extracomment>%n is the number of tools in the catalogue</extracomment>
         <translation>
-            <numerusform>Sonvik listens for a few seconds to a tool at work and shows which of the catalogue&apos;s %n tool and which material it might be.</numerusform>
-            <numerusform>Sonvik listens for a few seconds to a tool at work and shows which of the catalogue&apos;s %n tools and which material it might be.</numerusform>
+            <numerusform>Sonvik listens for a few seconds to a tool at work and shows which of the catalogue&apos;s %n tool it might be and what material it is working on.</numerusform>
+            <numerusform>Sonvik listens for a few seconds to a tool at work and shows which of the catalogue&apos;s %n tools it might be and what material it is working on.</numerusform>
         </translation>
     </message>
     <message>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>Sekatör</source>
-        <translation>Pruning shears</translation>
+        <translation>Secateurs</translation>
     </message>
     <message>
         <source>Skruvdragare</source>
-        <translation>Screwdriver</translation>
+        <translation>Drill driver</translation>
     </message>
     <message>
         <source>Slagborr</source>
-        <translation>Hammer drill</translation>
+        <translation>Rotary hammer</translation>
     </message>
     <message>
         <source>Spikpistol</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>230V</source>
-        <translation>230 V</translation>
+        <translation>230&#xa0;V</translation>
     </message>
     <message>
         <source>Batteri</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Biceps</source>
-        <translation>Muscle</translation>
+        <translation>Muscle power</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Kraft</source>
-        <translation>Hand power</translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Luft</source>
-        <translation>Air</translation>
+        <translation>Compressed air</translation>
     </message>
     <message>
         <source>Ånga</source>
@@ -345,23 +345,23 @@
     </message>
     <message>
         <source>LED-belysning och ergonomiskt handtag. 18V. 2,5kg. SDS-Plus</source>
-        <translation>LED light and ergonomic handle. 18 V. 2.5 kg. SDS-Plus</translation>
+        <translation>LED light and ergonomic handle. 18&#xa0;V. 2.5&#xa0;kg. SDS-Plus.</translation>
     </message>
     <message>
         <source>Slagstyrka på 1,7J. Upp till 153 hål. Effektivt arbete 2,6kg.</source>
-        <translation>Impact energy of 1.7 J. Up to 153 holes. Efficient work, 2.6 kg.</translation>
+        <translation>Impact energy of 1.7&#xa0;J. Up to 153 holes. Efficient work, 2.6&#xa0;kg.</translation>
     </message>
     <message>
         <source>Klarar betongborrning upp till 20mm. 4400 slag/min. Rotationsstopp.</source>
-        <translation>Drills concrete up to 20 mm. 4400 blows/min. Rotation stop.</translation>
+        <translation>Drills concrete up to 20&#xa0;mm. 4400&#xa0;blows/min. Rotation stop.</translation>
     </message>
     <message>
         <source>Nyckellös chuck. Levereras med djupanslag och sidohandtag. 230 V.</source>
-        <translation>Keyless chuck. Comes with depth stop and side handle. 230 V.</translation>
+        <translation>Keyless chuck. Comes with depth stop and side handle. 230&#xa0;V.</translation>
     </message>
     <message>
         <source>Fyrväxlad med bröstsköld. 4 m kabel. Konisk spindel. Hög kontaktkraft.</source>
-        <translation>Four gears with breastplate. 4 m cable. Taper spindle. High contact force.</translation>
+        <translation>Four gears with breastplate. 4&#xa0;m cable. Taper spindle. High contact force.</translation>
     </message>
     <message>
         <source>Twinhammer huset är tillverkad i komposit.</source>
@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>Baserad på populära 2135QTiMAX 1,8 kg.</source>
-        <translation>Based on the popular 2135QTiMAX. 1.8 kg.</translation>
+        <translation>Based on the popular 2135QTiMAX. 1.8&#xa0;kg.</translation>
     </message>
     <message>
         <source>610Nm 112 mm.</source>
-        <translation>610 Nm. 112 mm.</translation>
+        <translation>610&#xa0;Nm. 112&#xa0;mm.</translation>
     </message>
     <message>
         <source>M18 Heavy-Duty FUEL REDLITHIUM-ION™ stapelbar väska.</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Täcker ett brett spektrum av arbetsuppgifter. 30 cm per minut. Enkel att transportera.</source>
-        <translation>Covers a wide range of tasks. 30 cm per minute. Easy to carry.</translation>
+        <translation>Covers a wide range of tasks. 30&#xa0;cm per minute. Easy to carry.</translation>
     </message>
     <message>
         <source>Ergonomiskt D-handtag. Låsbar brytare. Dubbelisolerat aluminiumhus. Verktygsfäste för tre typer av mejslar.</source>
@@ -389,31 +389,31 @@
     </message>
     <message>
         <source>Endast 8m/S2 rekyldämpade handtag. Självbrytande kol.</source>
-        <translation>Only 8 m/s² with vibration-damped handles. Self-stopping carbon brushes.</translation>
+        <translation>Only 8&#xa0;m/s² with vibration-damped handles. Self-stopping carbon brushes.</translation>
     </message>
     <message>
         <source>16-24 mm borrning, max 10% lättare Slirkoppling </source>
-        <translation>16–24 mm drilling, up to 10% lighter. Slip clutch </translation>
+        <translation>16–24&#xa0;mm drilling, up to 10% lighter. Slip clutch.</translation>
     </message>
     <message>
         <source>Geringsbart ±45°. Nollspänningsskydd. Dorn och nycklar.</source>
-        <translation>Mitres ±45°. No-volt release. Arbor and keys.</translation>
+        <translation>Tilts ±45°. No-volt release. Arbor and keys.</translation>
     </message>
     <message>
         <source>Lackerat aluminiumhölje. Rörligt borrbord</source>
-        <translation>Lacquered aluminium casing. Movable drilling table</translation>
+        <translation>Lacquered aluminium casing. Movable drilling table.</translation>
     </message>
     <message>
         <source>Trespaksnav. 400. 3-fas. 50 Hz﻿</source>
-        <translation>Three-step pulley. 400 V. Three-phase. 50 Hz﻿</translation>
+        <translation>Three-step pulley. 400&#xa0;V. Three-phase. 50&#xa0;Hz.</translation>
     </message>
     <message>
         <source>Snedskurna kugghjul. Runt bord med T-spår. IP 44</source>
-        <translation>Helical gears. Round table with T-slots. IP 44</translation>
+        <translation>Helical gears. Round table with T-slots. IP&#xa0;44.</translation>
     </message>
     <message>
         <source>Enkel figursågning. 4-stegspendling. Verktygslös djupurladdning.</source>
-        <translation>Easy figure sawing. Four-step pendulum action. Tool-free depth release.</translation>
+        <translation>Easy figure sawing. Four-step pendulum action. Tool-free depth adjustment.</translation>
     </message>
     <message>
         <source>Extra behaglig prestanda. Optimal sikt över såglinjen. Noggranna arbeten. Icke repande.</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>Ljudeffekt 95.0 dB(A). Svetsad stålkonstruktion förhindrar oavsiktlig start.</source>
-        <translation>Sound power 95.0 dB(A). Welded steel frame prevents accidental starts.</translation>
+        <translation>Sound power 95.0&#xa0;dB(A). Welded steel frame prevents accidental starts.</translation>
     </message>
     <message>
         <source>Spindellås och engrepps snabbchuck. Kompakt ramkonstruktion.</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>0,64kg. Batteriet når full kapacitet.</source>
-        <translation>0.64 kg. The battery reaches full capacity.</translation>
+        <translation>0.64&#xa0;kg. The battery reaches full capacity.</translation>
     </message>
     <message>
         <source>Tyska verktyg. För hemma- och industriellt bruk. 140 års erfarenhet.</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>5,3 Kg. Eftersträvar innovation. Fabriker i USA, Kina, Storbritannien, Rumänien och Brasilien.</source>
-        <translation>5.3 kg. Strives for innovation. Factories in the USA, China, the UK, Romania and Brazil.</translation>
+        <translation>5.3&#xa0;kg. Strives for innovation. Factories in the USA, China, the UK, Romania and Brazil.</translation>
     </message>
     <message>
         <source>Aluminiummagasin. För spik.</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Lillebror till Sandvik 277. Ditt livs såg.</source>
-        <translation>Little brother of the Sandvik 277. The saw of your life.</translation>
+        <translation>Little brother of the Sandvik&#xa0;277. The saw of your life.</translation>
     </message>
     <message>
         <source>Skräddarsyr. WiFi. Animerade steg-för-steg. Kreativa drömmar.</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Låg egenvikt. Dubbelhärdade kanter. Magnetisk spikhållare. Driver som en 28 oz.</source>
-        <translation>Light weight. Double-hardened edges. Magnetic nail holder. Drives like a 28 oz.</translation>
+        <translation>Light weight. Double-hardened edges. Magnetic nail holder. Drives like a 28&#xa0;oz.</translation>
     </message>
     <message>
         <source>Stålrörskaft. Greppvänlig.</source>
@@ -573,11 +573,11 @@
     </message>
     <message>
         <source>Kort, översikt över klippstället Robust utförande </source>
-        <translation>Short, clear view of the cutting point. Robust build </translation>
+        <translation>Short, with a clear view of the cutting point. Robust build.</translation>
     </message>
     <message>
         <source>1 mm mjukt stålplåt. Smal konstruktion. Startar i fall.</source>
-        <translation>1 mm mild steel sheet. Slim design. Starts in case.</translation>
+        <translation>1&#xa0;mm mild steel sheet. Slim design. Starts in case.</translation>
     </message>
     <message>
         <source>Fyrfaldigt säkerhetssystem. Keramikbelagda pumpkolvar. Totalstopp.</source>
@@ -586,6 +586,17 @@
     <message>
         <source>rengöring runt huset</source>
         <translation>Cleaning around the house</translation>
+    </message>
+    <message>
+        <source>Trä</source>
+        <comment>colour</comment>
+        <translation>Wood</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>colour after the type and power</comment>
+        <extracomment>%1 is the tool&apos;s colour after its type and power in a result row, as the details show it; %2 is the same in lower case</extracomment>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -599,23 +610,12 @@
         <translation>Analysing</translation>
     </message>
     <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>Ingen träff</source>
         <translation>No match</translation>
     </message>
     <message>
         <source>Inget ljud hördes</source>
         <translation>No sound heard</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n s kvar</source>
-        <translation>
-            <numerusform>%n second left</numerusform>
-            <numerusform>%n seconds left</numerusform>
-        </translation>
     </message>
     <message>
         <source>Redo att lyssna</source>
@@ -624,11 +624,22 @@
     <message>
         <source>på %1</source>
         <extracomment>%1 is the material that the tool works on</extracomment>
-        <translation>on %1</translation>
+        <translation>Material: %1</translation>
     </message>
     <message>
         <source>Ingen mikrofon</source>
         <translation>No microphone</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n&#xa0;s kvar</source>
+        <translation>
+            <numerusform>%n&#xa0;second left</numerusform>
+            <numerusform>%n&#xa0;seconds left</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -640,10 +651,6 @@
     <message>
         <source>Träff</source>
         <translation>Match</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
     </message>
     <message>
         <source>Material</source>
@@ -660,6 +667,10 @@
     <message>
         <source>Beskrivning</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -692,24 +703,12 @@
         <translation>Hold the phone still</translation>
     </message>
     <message>
-        <source>Hör inget – är mikrofonen på?</source>
-        <translation>Can’t hear anything – is the microphone on?</translation>
-    </message>
-    <message>
         <source>Ljudet som hörs</source>
-        <translation>The sound it hears</translation>
+        <translation>What the microphone hears</translation>
     </message>
     <message>
         <source>Lyssnar</source>
         <translation>Listening</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n s kvar</source>
-        <extracomment>%n is the number of seconds the recording still needs</extracomment>
-        <translation>
-            <numerusform>%n second left</numerusform>
-            <numerusform>%n seconds left</numerusform>
-        </translation>
     </message>
     <message>
         <source>Mikrofonen är inte tillgänglig</source>
@@ -727,22 +726,34 @@
         <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
         <translation>Check the microphone and pull down to listen again</translation>
     </message>
+    <message numerus="yes">
+        <source>%n&#xa0;s kvar</source>
+        <extracomment>%n is the number of seconds the recording still needs</extracomment>
+        <translation>
+            <numerusform>%n&#xa0;second left</numerusform>
+            <numerusform>%n&#xa0;seconds left</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inget hörs – är mikrofonen på?</source>
+        <translation>No sound – is the microphone on?</translation>
+    </message>
 </context>
 <context>
     <name>ResultItem</name>
     <message>
-        <source>%1 %</source>
-        <extracomment>How well the sound matches, in percent</extracomment>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>på %1</source>
         <extracomment>%1 is the material that the tool works on</extracomment>
-        <translation>on %1</translation>
+        <translation>Material: %1</translation>
     </message>
     <message>
         <source>Det inspelade ljudet</source>
         <translation>The recorded sound</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <extracomment>How well the sound matches, in percent</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -16,8 +16,8 @@
         <source>Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av katalogens %n verktyg och vilket material det kan vara.</source>
         <extracomment>%n is the number of tools in the catalogue</extracomment>
         <translation>
-            <numerusform>Sonvik kuuntelee työssä olevaa työkalua muutaman sekunnin ja näyttää, mikä luettelon %n työkalusta ja mikä materiaali se voisi olla.</numerusform>
-            <numerusform>Sonvik kuuntelee työssä olevaa työkalua muutaman sekunnin ja näyttää, mikä luettelon %n työkalusta ja mikä materiaali se voisi olla.</numerusform>
+            <numerusform>Sonvik kuuntelee työssä olevaa työkalua muutaman sekunnin ja näyttää, mikä luettelon %n työkalusta se voisi olla ja mitä materiaalia sillä työstetään.</numerusform>
+            <numerusform>Sonvik kuuntelee työssä olevaa työkalua muutaman sekunnin ja näyttää, mikä luettelon %n työkalusta se voisi olla ja mitä materiaalia sillä työstetään.</numerusform>
         </translation>
     </message>
     <message>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Mutterdragare</source>
-        <translation>Mutterinväännin</translation>
+        <translation>Iskumutterinväännin</translation>
     </message>
     <message>
         <source>Pelarborrmaskin</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>230V</source>
-        <translation>230 V</translation>
+        <translation>230&#xa0;V</translation>
     </message>
     <message>
         <source>Batteri</source>
@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>Ljusblå</source>
-        <translation>Vaaleansininen</translation>
+        <translation>Vaalean­sininen</translation>
     </message>
     <message>
         <source>Mörkgrå</source>
-        <translation>Tummanharmaa</translation>
+        <translation>Tumman­harmaa</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Snorgrön</source>
-        <translation>Räkänvihreä</translation>
+        <translation>Myrkynvihreä</translation>
     </message>
     <message>
         <source>Svart</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Eternit</source>
-        <translation>Kuitusementti</translation>
+        <translation>Kuitu­sementti</translation>
     </message>
     <message>
         <source>Asbest</source>
@@ -345,23 +345,23 @@
     </message>
     <message>
         <source>LED-belysning och ergonomiskt handtag. 18V. 2,5kg. SDS-Plus</source>
-        <translation>LED-valo ja ergonominen kahva. 18 V. 2,5 kg. SDS-Plus.</translation>
+        <translation>LED-valo ja ergonominen kahva. 18&#xa0;V. 2,5&#xa0;kg. SDS-Plus.</translation>
     </message>
     <message>
         <source>Slagstyrka på 1,7J. Upp till 153 hål. Effektivt arbete 2,6kg.</source>
-        <translation>Iskuenergia 1,7 J. Jopa 153 reikää. Tehokasta työtä, 2,6 kg.</translation>
+        <translation>Iskuenergia 1,7&#xa0;J. Jopa 153 reikää. Tehokasta työtä, 2,6&#xa0;kg.</translation>
     </message>
     <message>
         <source>Klarar betongborrning upp till 20mm. 4400 slag/min. Rotationsstopp.</source>
-        <translation>Poraa betoniin jopa 20 mm:n reikiä. 4400 iskua/min. Pyörimisen pysäytys.</translation>
+        <translation>Poraa betoniin jopa 20&#xa0;mm:n reikiä. 4400&#xa0;iskua/min. Pyörimisen pysäytys.</translation>
     </message>
     <message>
         <source>Nyckellös chuck. Levereras med djupanslag och sidohandtag. 230 V.</source>
-        <translation>Pikaistukka. Mukana syvyysrajoitin ja sivukahva. 230 V.</translation>
+        <translation>Pikaistukka. Mukana syvyysrajoitin ja sivukahva. 230&#xa0;V.</translation>
     </message>
     <message>
         <source>Fyrväxlad med bröstsköld. 4 m kabel. Konisk spindel. Hög kontaktkraft.</source>
-        <translation>Neljä vaihdetta ja rintalevy. 4 m:n johto. Kartiokara. Suuri syöttövoima.</translation>
+        <translation>Neljä vaihdetta ja rintalevy. 4&#xa0;m:n johto. Kartiokara. Suuri syöttövoima.</translation>
     </message>
     <message>
         <source>Twinhammer huset är tillverkad i komposit.</source>
@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>Baserad på populära 2135QTiMAX 1,8 kg.</source>
-        <translation>Perustuu suosittuun 2135QTiMAX-malliin. 1,8 kg.</translation>
+        <translation>Perustuu suosittuun 2135QTiMAX-malliin. 1,8&#xa0;kg.</translation>
     </message>
     <message>
         <source>610Nm 112 mm.</source>
-        <translation>610 Nm. 112 mm.</translation>
+        <translation>610&#xa0;Nm. 112&#xa0;mm.</translation>
     </message>
     <message>
         <source>M18 Heavy-Duty FUEL REDLITHIUM-ION™ stapelbar väska.</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Täcker ett brett spektrum av arbetsuppgifter. 30 cm per minut. Enkel att transportera.</source>
-        <translation>Sopii monenlaisiin töihin. 30 cm minuutissa. Helppo kuljettaa.</translation>
+        <translation>Sopii monenlaisiin töihin. 30&#xa0;cm minuutissa. Helppo kuljettaa.</translation>
     </message>
     <message>
         <source>Ergonomiskt D-handtag. Låsbar brytare. Dubbelisolerat aluminiumhus. Verktygsfäste för tre typer av mejslar.</source>
@@ -389,11 +389,11 @@
     </message>
     <message>
         <source>Endast 8m/S2 rekyldämpade handtag. Självbrytande kol.</source>
-        <translation>Vain 8 m/s² tärinänvaimennetuilla kahvoilla. Itsestään katkaisevat hiiliharjat.</translation>
+        <translation>Vain 8&#xa0;m/s² tärinän­vaimennetuilla kahvoilla. Itsestään katkaisevat hiiliharjat.</translation>
     </message>
     <message>
         <source>16-24 mm borrning, max 10% lättare Slirkoppling </source>
-        <translation>16–24 mm:n poraus, jopa 10 % kevyempi. Liukukytkin.</translation>
+        <translation>16–24&#xa0;mm:n poraus, jopa 10&#xa0;% kevyempi. Liukukytkin.</translation>
     </message>
     <message>
         <source>Geringsbart ±45°. Nollspänningsskydd. Dorn och nycklar.</source>
@@ -405,15 +405,15 @@
     </message>
     <message>
         <source>Trespaksnav. 400. 3-fas. 50 Hz﻿</source>
-        <translation>Kolmiportainen hihnapyörä. 400 V. Kolmivaihe. 50 Hz.</translation>
+        <translation>Kolmiportainen hihnapyörä. 400&#xa0;V. Kolmivaihe. 50&#xa0;Hz.</translation>
     </message>
     <message>
         <source>Snedskurna kugghjul. Runt bord med T-spår. IP 44</source>
-        <translation>Vinohammaspyörät. Pyöreä pöytä T-urilla. IP 44.</translation>
+        <translation>Vinohammaspyörät. Pyöreä pöytä T-urilla. IP&#xa0;44.</translation>
     </message>
     <message>
         <source>Enkel figursågning. 4-stegspendling. Verktygslös djupurladdning.</source>
-        <translation>Helppo muotosahaus. 4-portainen heiluriliike. Työkaluton syvyyden vapautus.</translation>
+        <translation>Helppo muotosahaus. 4-portainen heiluriliike. Työkaluton syvyydensäätö.</translation>
     </message>
     <message>
         <source>Extra behaglig prestanda. Optimal sikt över såglinjen. Noggranna arbeten. Icke repande.</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>För den entusiastiske hobbysnickaren. Klarar både finlir och större arbeten. Snabbspak.</source>
-        <translation>Innokkaalle harrastajapuusepälle. Sopii sekä hienoon näpertelyyn että isompiin töihin. Pikavipu.</translation>
+        <translation>Innokkaalle harrastaja­puusepälle. Sopii sekä hienoon näpertelyyn että isompiin töihin. Pikavipu.</translation>
     </message>
     <message>
         <source>Brivold större sågserie. Kontrollpanelen är i sig unik. Aktiv och passiv säkerhet.</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>Ljudeffekt 95.0 dB(A). Svetsad stålkonstruktion förhindrar oavsiktlig start.</source>
-        <translation>Äänitehotaso 95,0 dB(A). Hitsattu teräsrunko estää tahattoman käynnistyksen.</translation>
+        <translation>Äänitehotaso 95,0&#xa0;dB(A). Hitsattu teräsrunko estää tahattoman käynnistyksen.</translation>
     </message>
     <message>
         <source>Spindellås och engrepps snabbchuck. Kompakt ramkonstruktion.</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>0,64kg. Batteriet når full kapacitet.</source>
-        <translation>0,64 kg. Akku saavuttaa täyden kapasiteetin.</translation>
+        <translation>0,64&#xa0;kg. Akku saavuttaa täyden kapasiteetin.</translation>
     </message>
     <message>
         <source>Tyska verktyg. För hemma- och industriellt bruk. 140 års erfarenhet.</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Fläktsystem. Sprängskydd. Smal greppomkrets. Återstartsskydd.</source>
-        <translation>Tuuletinjärjestelmä. Sirpalesuoja. Ohut kahva. Uudelleenkäynnistyksen esto.</translation>
+        <translation>Tuuletinjärjestelmä. Sirpalesuoja. Ohut kahva. Uudelleen­käynnistyksen esto.</translation>
     </message>
     <message>
         <source>Epoxybehandlat fält och ankare. Extra platt växelhuvud.</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>5,3 Kg. Eftersträvar innovation. Fabriker i USA, Kina, Storbritannien, Rumänien och Brasilien.</source>
-        <translation>5,3 kg. Tähtää innovaatioihin. Tehtaita Yhdysvalloissa, Kiinassa, Isossa-Britanniassa, Romaniassa ja Brasiliassa.</translation>
+        <translation>5,3&#xa0;kg. Tähtää innovaatioihin. Tehtaita Yhdysvalloissa, Kiinassa, Isossa-Britanniassa, Romaniassa ja Brasiliassa.</translation>
     </message>
     <message>
         <source>Aluminiummagasin. För spik.</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Lillebror till Sandvik 277. Ditt livs såg.</source>
-        <translation>Sandvik 277:n pikkuveli. Elämäsi saha.</translation>
+        <translation>Sandvik&#xa0;277:n pikkuveli. Elämäsi saha.</translation>
     </message>
     <message>
         <source>Skräddarsyr. WiFi. Animerade steg-för-steg. Kreativa drömmar.</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Låg egenvikt. Dubbelhärdade kanter. Magnetisk spikhållare. Driver som en 28 oz.</source>
-        <translation>Kevyt. Kaksoiskarkaistut reunat. Magneettinen naulanpidin. Lyö kuin 28 oz:n vasara.</translation>
+        <translation>Kevyt. Kaksoiskarkaistut reunat. Magneettinen naulanpidin. Lyö kuin 28&#xa0;oz:n vasara.</translation>
     </message>
     <message>
         <source>Stålrörskaft. Greppvänlig.</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>1 mm mjukt stålplåt. Smal konstruktion. Startar i fall.</source>
-        <translation>1 mm pehmeää teräslevyä. Kapea rakenne. Käynnistyy tarvittaessa.</translation>
+        <translation>1&#xa0;mm pehmeää teräslevyä. Kapea rakenne. Käynnistyy tarvittaessa.</translation>
     </message>
     <message>
         <source>Fyrfaldigt säkerhetssystem. Keramikbelagda pumpkolvar. Totalstopp.</source>
@@ -586,6 +586,17 @@
     <message>
         <source>rengöring runt huset</source>
         <translation>Puhdistukseen talon ympärillä.</translation>
+    </message>
+    <message>
+        <source>Trä</source>
+        <comment>colour</comment>
+        <translation>Puunvärinen</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>colour after the type and power</comment>
+        <extracomment>%1 is the tool&apos;s colour after its type and power in a result row, as the details show it; %2 is the same in lower case</extracomment>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -596,15 +607,11 @@
     </message>
     <message>
         <source>Lyssnar</source>
-        <translation>Kuunnellaan</translation>
+        <translation>Kuuntelu</translation>
     </message>
     <message>
         <source>Analyserar</source>
-        <translation>Analysoidaan</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>Analyysi</translation>
     </message>
     <message>
         <source>Ingen träff</source>
@@ -614,21 +621,25 @@
         <source>Inget ljud hördes</source>
         <translation>Ääntä ei kuulunut</translation>
     </message>
-    <message numerus="yes">
-        <source>%n s kvar</source>
-        <translation>
-            <numerusform>%n sekunti jäljellä</numerusform>
-            <numerusform>%n sekuntia jäljellä</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Redo att lyssna</source>
-        <translation>Valmis kuuntelemaan</translation>
+        <translation>Valmiina</translation>
     </message>
     <message>
         <source>på %1</source>
         <extracomment>%1 is the material that the tool works on</extracomment>
         <translation>Materiaali: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n&#xa0;s kvar</source>
+        <translation>
+            <numerusform>%n&#xa0;sekunti jäljellä</numerusform>
+            <numerusform>%n&#xa0;sekuntia jäljellä</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -639,11 +650,7 @@
     </message>
     <message>
         <source>Träff</source>
-        <translation>Osuma</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>Vastaavuus</translation>
     </message>
     <message>
         <source>Material</source>
@@ -660,6 +667,10 @@
     <message>
         <source>Beskrivning</source>
         <translation>Kuvaus</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -699,21 +710,9 @@
         <source>Ljudet som hörs</source>
         <translation>Mikrofonin kuulema ääni</translation>
     </message>
-    <message numerus="yes">
-        <source>%n s kvar</source>
-        <extracomment>%n is the number of seconds the recording still needs</extracomment>
-        <translation>
-            <numerusform>%n sekunti jäljellä</numerusform>
-            <numerusform>%n sekuntia jäljellä</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Mikrofonen är inte tillgänglig</source>
         <translation>Mikrofoni ei ole käytettävissä</translation>
-    </message>
-    <message>
-        <source>Hör inget – är mikrofonen på?</source>
-        <translation>Ei kuulu mitään – onko mikrofoni päällä?</translation>
     </message>
     <message>
         <source>Lyssna igen</source>
@@ -727,14 +726,21 @@
         <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
         <translation>Tarkista mikrofoni ja kuuntele uudelleen vetämällä alas</translation>
     </message>
+    <message numerus="yes">
+        <source>%n&#xa0;s kvar</source>
+        <extracomment>%n is the number of seconds the recording still needs</extracomment>
+        <translation>
+            <numerusform>%n&#xa0;sekunti jäljellä</numerusform>
+            <numerusform>%n&#xa0;sekuntia jäljellä</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inget hörs – är mikrofonen på?</source>
+        <translation>Ei kuulu mitään – onko mikrofoni päällä?</translation>
+    </message>
 </context>
 <context>
     <name>ResultItem</name>
-    <message>
-        <source>%1 %</source>
-        <extracomment>How well the sound matches, in percent</extracomment>
-        <translation>%1 %</translation>
-    </message>
     <message>
         <source>på %1</source>
         <extracomment>%1 is the material that the tool works on</extracomment>
@@ -743,6 +749,11 @@
     <message>
         <source>Det inspelade ljudet</source>
         <translation>Tallennettu ääni</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <extracomment>How well the sound matches, in percent</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutPage</name>
     <message>
         <source>Om Sonvik</source>
-        <translation>О программе Sonvik</translation>
+        <translation>О&#xa0;программе Sonvik</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -16,14 +16,14 @@
         <source>Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av katalogens %n verktyg och vilket material det kan vara.</source>
         <extracomment>%n is the number of tools in the catalogue</extracomment>
         <translation>
-            <numerusform>Sonvik несколько секунд слушает работающий инструмент и показывает, какой из %n инструмента каталога и какой материал это может быть.</numerusform>
-            <numerusform>Sonvik несколько секунд слушает работающий инструмент и показывает, какой из %n инструментов каталога и какой материал это может быть.</numerusform>
-            <numerusform>Sonvik несколько секунд слушает работающий инструмент и показывает, какой из %n инструментов каталога и какой материал это может быть.</numerusform>
+            <numerusform>Sonvik несколько секунд слушает работающий инструмент и&#xa0;показывает, какой из %n инструмента каталога это может быть и&#xa0;с&#xa0;каким материалом он работает.</numerusform>
+            <numerusform>Sonvik несколько секунд слушает работающий инструмент и&#xa0;показывает, какой из %n инструментов каталога это может быть и&#xa0;с&#xa0;каким материалом он работает.</numerusform>
+            <numerusform>Sonvik несколько секунд слушает работающий инструмент и&#xa0;показывает, какой из %n инструментов каталога это может быть и&#xa0;с&#xa0;каким материалом он работает.</numerusform>
         </translation>
     </message>
     <message>
         <source>Analysen är simulerad: träffarna dras slumpvis utifrån inspelningen, inte genom att jämföra den med lagrade ljud.</source>
-        <translation>Анализ имитируется: совпадения выбираются случайно на основе записи, а не находятся сравнением с сохранёнными звуками.</translation>
+        <translation>Анализ имитируется: совпадения выбираются случайно на основе записи, а&#xa0;не находятся сравнением с&#xa0;сохранёнными звуками.</translation>
     </message>
     <message>
         <source>Licens</source>
@@ -98,11 +98,11 @@
     </message>
     <message>
         <source>230V</source>
-        <translation>230 В</translation>
+        <translation>230&#xa0;В</translation>
     </message>
     <message>
         <source>Batteri</source>
-        <translation>Аккумулятор</translation>
+        <translation>Аккуму­лятор</translation>
     </message>
     <message>
         <source>Bensin</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Blank</source>
-        <translation>Полированный</translation>
+        <translation>Полиро­ванный</translation>
     </message>
     <message>
         <source>Blå</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Silver</source>
-        <translation>Серебристый</translation>
+        <translation>Серебри­стый</translation>
     </message>
     <message>
         <source>Snorgrön</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Wellpapp</source>
-        <translation>Гофрокартон</translation>
+        <translation>Гофро­картон</translation>
     </message>
     <message>
         <source>Kartong</source>
@@ -346,23 +346,23 @@
     </message>
     <message>
         <source>LED-belysning och ergonomiskt handtag. 18V. 2,5kg. SDS-Plus</source>
-        <translation>Светодиодная подсветка и эргономичная рукоятка. 18 В. 2,5 кг. SDS-Plus.</translation>
+        <translation>Светодиодная подсветка и&#xa0;эргономичная рукоятка. 18&#xa0;В. 2,5&#xa0;кг. SDS-Plus.</translation>
     </message>
     <message>
         <source>Slagstyrka på 1,7J. Upp till 153 hål. Effektivt arbete 2,6kg.</source>
-        <translation>Энергия удара 1,7 Дж. До 153 отверстий. Эффективная работа, 2,6 кг.</translation>
+        <translation>Энергия удара 1,7&#xa0;Дж. До 153 отверстий. Эффективная работа, 2,6&#xa0;кг.</translation>
     </message>
     <message>
         <source>Klarar betongborrning upp till 20mm. 4400 slag/min. Rotationsstopp.</source>
-        <translation>Сверлит бетон до 20 мм. 4400 ударов/мин. Отключение вращения.</translation>
+        <translation>Сверлит бетон до 20&#xa0;мм. 4400&#xa0;ударов/мин. Отключение вращения.</translation>
     </message>
     <message>
         <source>Nyckellös chuck. Levereras med djupanslag och sidohandtag. 230 V.</source>
-        <translation>Быстрозажимной патрон. В комплекте ограничитель глубины и боковая рукоятка. 230 В.</translation>
+        <translation>Быстрозажимной патрон. В&#xa0;комплекте ограничитель глубины и&#xa0;боковая рукоятка. 230&#xa0;В.</translation>
     </message>
     <message>
         <source>Fyrväxlad med bröstsköld. 4 m kabel. Konisk spindel. Hög kontaktkraft.</source>
-        <translation>Четыре скорости, нагрудный упор. Кабель 4 м. Конусный шпиндель. Высокое усилие прижима.</translation>
+        <translation>Четыре скорости, нагрудный упор. Кабель 4&#xa0;м. Конусный шпиндель. Высокое усилие прижима.</translation>
     </message>
     <message>
         <source>Twinhammer huset är tillverkad i komposit.</source>
@@ -370,11 +370,11 @@
     </message>
     <message>
         <source>Baserad på populära 2135QTiMAX 1,8 kg.</source>
-        <translation>Основан на популярной модели 2135QTiMAX. 1,8 кг.</translation>
+        <translation>Основан на популярной модели 2135QTiMAX. 1,8&#xa0;кг.</translation>
     </message>
     <message>
         <source>610Nm 112 mm.</source>
-        <translation>610 Н·м. 112 мм.</translation>
+        <translation>610&#xa0;Н·м. 112&#xa0;мм.</translation>
     </message>
     <message>
         <source>M18 Heavy-Duty FUEL REDLITHIUM-ION™ stapelbar väska.</source>
@@ -382,23 +382,23 @@
     </message>
     <message>
         <source>Täcker ett brett spektrum av arbetsuppgifter. 30 cm per minut. Enkel att transportera.</source>
-        <translation>Подходит для самых разных работ. 30 см в минуту. Легко перевозить.</translation>
+        <translation>Подходит для самых разных работ. 30&#xa0;см в&#xa0;минуту. Легко перевозить.</translation>
     </message>
     <message>
         <source>Ergonomiskt D-handtag. Låsbar brytare. Dubbelisolerat aluminiumhus. Verktygsfäste för tre typer av mejslar.</source>
-        <translation>Эргономичная D-образная рукоятка. Фиксируемый выключатель. Алюминиевый корпус с двойной изоляцией. Держатель для трёх типов зубил.</translation>
+        <translation>Эргономичная D-образная рукоятка. Фиксируемый выключатель. Алюминиевый корпус с&#xa0;двойной изоляцией. Держатель для трёх типов зубил.</translation>
     </message>
     <message>
         <source>Endast 8m/S2 rekyldämpade handtag. Självbrytande kol.</source>
-        <translation>Всего 8 м/с² благодаря виброгасящим рукояткам. Самоотключающиеся угольные щётки.</translation>
+        <translation>Всего 8&#xa0;м/с² благодаря виброгасящим рукояткам. Само­отключающиеся угольные щётки.</translation>
     </message>
     <message>
         <source>16-24 mm borrning, max 10% lättare Slirkoppling </source>
-        <translation>Сверление 16–24 мм, до 10 % легче. Предохранительная муфта.</translation>
+        <translation>Сверление 16–24&#xa0;мм, до 10&#xa0;% легче. Предохранительная муфта.</translation>
     </message>
     <message>
         <source>Geringsbart ±45°. Nollspänningsskydd. Dorn och nycklar.</source>
-        <translation>Наклон ±45°. Нулевая защита. Оправка и ключи.</translation>
+        <translation>Наклон ±45°. Нулевая защита. Оправка и&#xa0;ключи.</translation>
     </message>
     <message>
         <source>Lackerat aluminiumhölje. Rörligt borrbord</source>
@@ -406,15 +406,15 @@
     </message>
     <message>
         <source>Trespaksnav. 400. 3-fas. 50 Hz﻿</source>
-        <translation>Трёхступенчатый шкив. 400 В. Три фазы. 50 Гц.</translation>
+        <translation>Трёхступенчатый шкив. 400&#xa0;В. Три фазы. 50&#xa0;Гц.</translation>
     </message>
     <message>
         <source>Snedskurna kugghjul. Runt bord med T-spår. IP 44</source>
-        <translation>Косозубые шестерни. Круглый стол с Т-образными пазами. IP 44.</translation>
+        <translation>Косозубые шестерни. Круглый стол с&#xa0;Т-образными пазами. IP&#xa0;44.</translation>
     </message>
     <message>
         <source>Enkel figursågning. 4-stegspendling. Verktygslös djupurladdning.</source>
-        <translation>Лёгкий фигурный рез. Четырёхступенчатый маятниковый ход. Освобождение глубины без инструмента.</translation>
+        <translation>Лёгкий фигурный рез. Четырёх­ступенчатый маятниковый ход. Регулировка глубины без инструмента.</translation>
     </message>
     <message>
         <source>Extra behaglig prestanda. Optimal sikt över såglinjen. Noggranna arbeten. Icke repande.</source>
@@ -430,39 +430,39 @@
     </message>
     <message>
         <source>Kapning av vanliga material. Idealisk för kapning även över huvudet. Upphängningskrok.</source>
-        <translation>Резка распространённых материалов. Идеальна и для резки над головой. Крючок для подвешивания.</translation>
+        <translation>Резка распространённых материалов. Идеальна и&#xa0;для резки над головой. Крючок для подвешивания.</translation>
     </message>
     <message>
         <source>För den entusiastiske hobbysnickaren. Klarar både finlir och större arbeten. Snabbspak.</source>
-        <translation>Для увлечённого столяра-любителя. Справляется и с тонкой работой, и с крупными задачами. Быстрозажимной рычаг.</translation>
+        <translation>Для увлечённого столяра-любителя. Справляется и&#xa0;с&#xa0;тонкой работой, и&#xa0;с&#xa0;крупными задачами. Быстрозажимной рычаг.</translation>
     </message>
     <message>
         <source>Brivold större sågserie. Kontrollpanelen är i sig unik. Aktiv och passiv säkerhet.</source>
-        <translation>Старшая серия пил Brivold. Панель управления уникальна сама по себе. Активная и пассивная безопасность.</translation>
+        <translation>Старшая серия пил Brivold. Панель управления уникальна сама по себе. Активная и&#xa0;пассивная безопасность.</translation>
     </message>
     <message>
         <source>Ljudeffekt 95.0 dB(A). Svetsad stålkonstruktion förhindrar oavsiktlig start.</source>
-        <translation>Звуковая мощность 95,0 дБ(А). Сварная стальная конструкция предотвращает случайный пуск.</translation>
+        <translation>Звуковая мощность 95,0&#xa0;дБ(А). Сварная стальная конструкция предотвращает случайный пуск.</translation>
     </message>
     <message>
         <source>Spindellås och engrepps snabbchuck. Kompakt ramkonstruktion.</source>
-        <translation>Блокировка шпинделя и быстрозажимной патрон с одной муфтой. Компактная конструкция корпуса.</translation>
+        <translation>Блокировка шпинделя и&#xa0;быстрозажимной патрон с&#xa0;одной муфтой. Компактная конструкция корпуса.</translation>
     </message>
     <message>
         <source>0,64kg. Batteriet når full kapacitet.</source>
-        <translation>0,64 кг. Аккумулятор набирает полную ёмкость.</translation>
+        <translation>0,64&#xa0;кг. Аккумулятор набирает полную ёмкость.</translation>
     </message>
     <message>
         <source>Tyska verktyg. För hemma- och industriellt bruk. 140 års erfarenhet.</source>
-        <translation>Немецкие инструменты. Для дома и промышленности. 140 лет опыта.</translation>
+        <translation>Немецкие инструменты. Для дома и&#xa0;промышленности. 140 лет опыта.</translation>
     </message>
     <message>
         <source>Ferdan Kvisto förändras ständigt. Speciellt för virkeshantering.</source>
-        <translation>Ferdan Kvisto постоянно меняется. Специально для работы с древесиной.</translation>
+        <translation>Ferdan Kvisto постоянно меняется. Специально для работы с&#xa0;древесиной.</translation>
     </message>
     <message>
         <source>Nürtingen i Tyskland och Shanghai i Kina. Den första vinkelslipen.</source>
-        <translation>Нюртинген в Германии и Шанхай в Китае. Первая угловая шлифмашина.</translation>
+        <translation>Нюртинген в&#xa0;Германии и&#xa0;Шанхай в&#xa0;Китае. Первая угловая шлифмашина.</translation>
     </message>
     <message>
         <source>Fläktsystem. Sprängskydd. Smal greppomkrets. Återstartsskydd.</source>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>Epoxybehandlat fält och ankare. Extra platt växelhuvud.</source>
-        <translation>Статор и якорь с эпоксидным покрытием. Особо плоская головка редуктора.</translation>
+        <translation>Статор и&#xa0;якорь с&#xa0;эпоксидным покрытием. Особо плоская головка редуктора.</translation>
     </message>
     <message>
         <source>Ställbart stödhandtag. LiveTool Indicator. GripZone.</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>EC-motor. Kompakt och sladdlös. Smidiga skivbyten.</source>
-        <translation>EC-двигатель. Компактная и беспроводная. Удобная замена дисков.</translation>
+        <translation>EC-двигатель. Компактная и&#xa0;беспроводная. Удобная замена дисков.</translation>
     </message>
     <message>
         <source>Rundmagasin. Panelfot. Justerbar bälteskrok. Underhållsvänlig.</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>5,3 Kg. Eftersträvar innovation. Fabriker i USA, Kina, Storbritannien, Rumänien och Brasilien.</source>
-        <translation>5,3 кг. Стремление к инновациям. Заводы в США, Китае, Великобритании, Румынии и Бразилии.</translation>
+        <translation>5,3&#xa0;кг. Стремление к&#xa0;инновациям. Заводы в&#xa0;США, Китае, Великобритании, Румынии и&#xa0;Бразилии.</translation>
     </message>
     <message>
         <source>Aluminiummagasin. För spik.</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Teflonbehandlat blad.</source>
-        <translation>Полотно с тефлоновым покрытием.</translation>
+        <translation>Полотно с&#xa0;тефлоновым покрытием.</translation>
     </message>
     <message>
         <source>7 Tänder. Bra på stöt.</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Lillebror till Sandvik 277. Ditt livs såg.</source>
-        <translation>Младший брат Sandvik 277. Пила на всю жизнь.</translation>
+        <translation>Младший брат Sandvik&#xa0;277. Пила на всю жизнь.</translation>
     </message>
     <message>
         <source>Skräddarsyr. WiFi. Animerade steg-för-steg. Kreativa drömmar.</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>Senaste modellen. Frontmatad spolkapsel. Lätt att förstå.</source>
-        <translation>Новейшая модель. Шпульный колпачок с фронтальной загрузкой. Проста в освоении.</translation>
+        <translation>Новейшая модель. Шпульный колпачок с&#xa0;фронтальной загрузкой. Проста в&#xa0;освоении.</translation>
     </message>
     <message>
         <source>Låg egenvikt. Dubbelhärdade kanter. Magnetisk spikhållare. Driver som en 28 oz.</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Klysen är optimerad. Kan användas som regelriktare. Ställbar i nio steg.</source>
-        <translation>Оптимизированная лапка. Подходит для выпрямления брусков. Регулировка в девяти положениях.</translation>
+        <translation>Оптимизированная лапка. Подходит для выпрямления брусков. Регулировка в&#xa0;девяти положениях.</translation>
     </message>
     <message>
         <source>Smidig kofot för att riva.</source>
@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>Klassikern bland sekatörer. Är modern. Säker låsning.</source>
-        <translation>Классика среди секаторов. И при этом современный. Надёжная фиксация.</translation>
+        <translation>Классика среди секаторов. И&#xa0;при этом современный. Надёжная фиксация.</translation>
     </message>
     <message>
         <source>Når nästan överallt. Helt och hållet gömd. Håller växtmaterialet på plats.</source>
@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>Plåtsax med klippkapacitet.</source>
-        <translation>Ножницы по металлу с режущей способностью.</translation>
+        <translation>Ножницы по металлу с&#xa0;режущей способностью.</translation>
     </message>
     <message>
         <source>Kort, översikt över klippstället Robust utförande </source>
@@ -578,15 +578,26 @@
     </message>
     <message>
         <source>1 mm mjukt stålplåt. Smal konstruktion. Startar i fall.</source>
-        <translation>Мягкая листовая сталь 1 мм. Узкая конструкция. Запускается при необходимости.</translation>
+        <translation>Мягкая листовая сталь 1&#xa0;мм. Узкая конструкция. Запускается при необходимости.</translation>
     </message>
     <message>
         <source>Fyrfaldigt säkerhetssystem. Keramikbelagda pumpkolvar. Totalstopp.</source>
-        <translation>Четырёхкратная система безопасности. Поршни насоса с керамическим покрытием. Полная остановка.</translation>
+        <translation>Четырёхкратная система безопасности. Поршни насоса с&#xa0;керамическим покрытием. Полная остановка.</translation>
     </message>
     <message>
         <source>rengöring runt huset</source>
         <translation>Уборка вокруг дома.</translation>
+    </message>
+    <message>
+        <source>Trä</source>
+        <comment>colour</comment>
+        <translation>Под дерево</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>colour after the type and power</comment>
+        <extracomment>%1 is the tool&apos;s colour after its type and power in a result row, as the details show it; %2 is the same in lower case</extracomment>
+        <translation>цвет: %2</translation>
     </message>
 </context>
 <context>
@@ -597,15 +608,11 @@
     </message>
     <message>
         <source>Lyssnar</source>
-        <translation>Слушаю</translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Analyserar</source>
-        <translation>Анализирую</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Ingen träff</source>
@@ -613,24 +620,28 @@
     </message>
     <message>
         <source>Inget ljud hördes</source>
-        <translation>Звук не обнаружен</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n s kvar</source>
-        <translation>
-            <numerusform>Осталась %n секунда</numerusform>
-            <numerusform>Осталось %n секунды</numerusform>
-            <numerusform>Осталось %n секунд</numerusform>
-        </translation>
+        <translation>Ничего не слышно</translation>
     </message>
     <message>
         <source>Redo att lyssna</source>
-        <translation>Готов слушать</translation>
+        <translation>Готово к&#xa0;записи</translation>
     </message>
     <message>
         <source>på %1</source>
         <extracomment>%1 is the material that the tool works on</extracomment>
         <translation>Материал: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n&#xa0;s kvar</source>
+        <translation>
+            <numerusform>Осталась %n&#xa0;секунда</numerusform>
+            <numerusform>Осталось %n&#xa0;секунды</numerusform>
+            <numerusform>Осталось %n&#xa0;секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -642,10 +653,6 @@
     <message>
         <source>Träff</source>
         <translation>Совпадение</translation>
-    </message>
-    <message>
-        <source>%1 %</source>
-        <translation>%1 %</translation>
     </message>
     <message>
         <source>Material</source>
@@ -663,12 +670,16 @@
         <source>Beskrivning</source>
         <translation>Описание</translation>
     </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>MatchingPage</name>
     <message>
         <source>Analyserar</source>
-        <translation>Анализирую</translation>
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Det inspelade ljudet</source>
@@ -678,9 +689,9 @@
         <source>Väljer träffar bland %n verktyg</source>
         <extracomment>%n is the number of tools in the catalogue</extracomment>
         <translation>
-            <numerusform>Выбираю совпадения из %n инструмента</numerusform>
-            <numerusform>Выбираю совпадения из %n инструментов</numerusform>
-            <numerusform>Выбираю совпадения из %n инструментов</numerusform>
+            <numerusform>Подбор совпадений среди %n инструмента</numerusform>
+            <numerusform>Подбор совпадений среди %n инструментов</numerusform>
+            <numerusform>Подбор совпадений среди %n инструментов</numerusform>
         </translation>
     </message>
     <message>
@@ -692,7 +703,7 @@
     <name>RecordingPage</name>
     <message>
         <source>Lyssnar</source>
-        <translation>Слушаю</translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Håll telefonen stilla</source>
@@ -702,22 +713,9 @@
         <source>Ljudet som hörs</source>
         <translation>Что слышит микрофон</translation>
     </message>
-    <message numerus="yes">
-        <source>%n s kvar</source>
-        <extracomment>%n is the number of seconds the recording still needs</extracomment>
-        <translation>
-            <numerusform>Осталась %n секунда</numerusform>
-            <numerusform>Осталось %n секунды</numerusform>
-            <numerusform>Осталось %n секунд</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Mikrofonen är inte tillgänglig</source>
         <translation>Микрофон недоступен</translation>
-    </message>
-    <message>
-        <source>Hör inget – är mikrofonen på?</source>
-        <translation>Ничего не слышу — микрофон включён?</translation>
     </message>
     <message>
         <source>Lyssna igen</source>
@@ -729,16 +727,24 @@
     </message>
     <message>
         <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
-        <translation>Проверьте микрофон и потяните вниз, чтобы слушать снова</translation>
+        <translation>Проверьте микрофон и&#xa0;потяните вниз, чтобы слушать снова</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n&#xa0;s kvar</source>
+        <extracomment>%n is the number of seconds the recording still needs</extracomment>
+        <translation>
+            <numerusform>Осталась %n&#xa0;секунда</numerusform>
+            <numerusform>Осталось %n&#xa0;секунды</numerusform>
+            <numerusform>Осталось %n&#xa0;секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inget hörs – är mikrofonen på?</source>
+        <translation>Ничего не слышно — микрофон включён?</translation>
     </message>
 </context>
 <context>
     <name>ResultItem</name>
-    <message>
-        <source>%1 %</source>
-        <extracomment>How well the sound matches, in percent</extracomment>
-        <translation>%1 %</translation>
-    </message>
     <message>
         <source>på %1</source>
         <extracomment>%1 is the material that the tool works on</extracomment>
@@ -747,6 +753,11 @@
     <message>
         <source>Det inspelade ljudet</source>
         <translation>Записанный звук</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <extracomment>How well the sound matches, in percent</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -777,11 +788,11 @@
     </message>
     <message>
         <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
-        <translation>Проверьте микрофон и потяните вниз, чтобы слушать снова</translation>
+        <translation>Проверьте микрофон и&#xa0;потяните вниз, чтобы слушать снова</translation>
     </message>
     <message>
         <source>Gå närmare ljudet och dra ned för att lyssna igen</source>
-        <translation>Подойдите ближе к источнику звука и потяните вниз, чтобы слушать снова</translation>
+        <translation>Подойдите ближе к&#xa0;источнику звука и&#xa0;потяните вниз, чтобы слушать снова</translation>
     </message>
     <message>
         <source>Ingen mikrofon</source>
@@ -804,11 +815,11 @@
     </message>
     <message>
         <source>Håll telefonen nära verktyget och tryck för att lyssna.</source>
-        <translation>Поднесите телефон к инструменту и нажмите, чтобы слушать.</translation>
+        <translation>Поднесите телефон к&#xa0;инструменту и&#xa0;нажмите, чтобы слушать.</translation>
     </message>
     <message>
         <source>Om Sonvik</source>
-        <translation>О программе Sonvik</translation>
+        <translation>О&#xa0;программе Sonvik</translation>
     </message>
 </context>
 </TS>

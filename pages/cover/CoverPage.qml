@@ -62,8 +62,8 @@ CoverBackground {
             objectName: "coverDetail"
             width: parent.width
             text: cover.listening ? (identification.microphoneMissing ? ""
-                                     : qsTr("%n s kvar", "", identification.secondsLeft))
-                  : cover.best ? qsTr("%1 %").arg(cover.best.match)
+                                     : qsTr("%n\u00A0s kvar", "", identification.secondsLeft))
+                  : cover.best ? qsTr("%1\u00A0%").arg(cover.best.match)
                   : ""
             visible: text.length > 0
             color: cover.best ? Theme.highlightColor : Theme.secondaryColor
