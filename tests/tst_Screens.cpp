@@ -186,10 +186,12 @@ QString brokenWord(QQuickItem *item)
     }
     layout.endLayout();
     // A compound's hyphen between letters ("Double-insulated") is a place
-    // to break, as in print; one in a model number ("B18/55-F1") is not.
+    // to break, as in print; one in a model number ("B18/55-F1") is not. A
+    // soft hyphen is one that a translation puts in a long word.
     const auto compound = [&text](int start) {
-        return start > 1 && text.at(start - 1) == QLatin1Char('-') && text.at(start - 2).isLetter()
-                && text.at(start).isLetter();
+        const QChar hyphen = start > 1 ? text.at(start - 1) : QChar();
+        return (hyphen == QChar(0x00AD)
+                || (hyphen == QLatin1Char('-') && text.at(start - 2).isLetter() && text.at(start).isLetter()));
     };
     for (const int start : starts) {
         if (start > 0 && start < text.size() && !text.at(start - 1).isSpace() && !text.at(start).isSpace()

@@ -35,6 +35,9 @@ private slots:
     void catalogueWords();
     void pluralForms_data();
     void pluralForms();
+    void unitsStayWithNumbers_data();
+    void unitsStayWithNumbers();
+    void russianOneLetterWords();
 
 private:
     QTemporaryDir m_root;
@@ -346,6 +349,65 @@ void tst_Translations::pluralForms()
     for (const char *context : {"RecordingPage", "CoverPage"})
         QCOMPARE(QCoreApplication::translate(context, u8"%n\u00A0s kvar", nullptr, n), secondsLeft);
     QCoreApplication::removeTranslator(&translator);
+}
+
+void tst_Translations::unitsStayWithNumbers_data()
+{
+    QTest::addColumn<QString>("language");
+    // Swedish is shown as the pages write it; the catalogue's own texts are
+    // its maker's, glued where they are shown.
+    QTest::newRow("sv") << "sv";
+    pageTexts_data();
+}
+
+// A label may break a line at any plain space: "230 / V", "Осталось 3 /
+// секунды". Between a number and its unit the space is a no-break one.
+void tst_Translations::unitsStayWithNumbers()
+{
+    QFETCH(QString, language);
+
+    const QRegularExpression split(QStringLiteral(
+        "(\\d|%1|%n) (V|W|kg|mm|cm|m|Nm|J|Hz|dB|%|s|oz|В|кг|мм|см|м|Н·м|Дж|Гц|дБ"
+        "|seconds?|sekuntia?|Sekunden?|секунд[аы]?)(?![\\w/])"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QVERIFY(split.isValid());
+    QTranslator translator;
+    QVERIFY(language == QLatin1String("sv")
+            || translator.load(appName + QLatin1Char('-') + language, translationsDir()));
+    QStringList found;
+    for (const Message &message : sourceMessages()) {
+        if (language == QLatin1String("sv") && message.context == "Catalogue")
+            continue;
+        for (int n : message.numerus ? QList<int>{1, 2, 5} : QList<int>{-1}) {
+            const QString text = language == QLatin1String("sv")
+                ? QString::fromUtf8(message.source)
+                : translator.translate(message.context, message.source, nullptr, n);
+            const QRegularExpressionMatch match = split.match(text);
+            if (match.hasMatch())
+                found << match.captured(0) + QStringLiteral(" in ") + text;
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
+}
+
+// Russian typesetting keeps a one-letter preposition or conjunction ("к",
+// "в", "и") with the word after it, so that no line ends in one.
+void tst_Translations::russianOneLetterWords()
+{
+    const QRegularExpression alone(QStringLiteral("(?<![\\w\\p{Cyrillic}])\\p{Cyrillic} "),
+                                   QRegularExpression::UseUnicodePropertiesOption);
+    QVERIFY(alone.isValid());
+    QTranslator translator;
+    QVERIFY(translator.load(appName + QStringLiteral("-ru"), translationsDir()));
+    QStringList found;
+    for (const Message &message : sourceMessages()) {
+        for (int n : message.numerus ? QList<int>{1, 2, 5} : QList<int>{-1}) {
+            const QString text = translator.translate(message.context, message.source, nullptr, n);
+            if (alone.match(text).hasMatch())
+                found << text;
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)

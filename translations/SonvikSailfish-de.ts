@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Blötjärn</source>
-        <translation>Schmiede­eisen</translation>
+        <translation>Schmiedeeisen</translation>
     </message>
     <message>
         <source>Metall</source>

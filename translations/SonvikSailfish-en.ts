@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>rengöring runt huset</source>
-        <translation>Cleaning around the house</translation>
+        <translation>Cleaning around the house.</translation>
     </message>
     <message>
         <source>Trä</source>

@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>Ljusblå</source>
-        <translation>Vaalean­sininen</translation>
+        <translation>Vaaleansininen</translation>
     </message>
     <message>
         <source>Mörkgrå</source>
-        <translation>Tumman­harmaa</translation>
+        <translation>Tummanharmaa</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Eternit</source>
-        <translation>Kuitu­sementti</translation>
+        <translation>Kuitusementti</translation>
     </message>
     <message>
         <source>Asbest</source>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Batteri</source>
-        <translation>Аккуму­лятор</translation>
+        <translation>Аккумулятор</translation>
     </message>
     <message>
         <source>Bensin</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Blank</source>
-        <translation>Полиро­ванный</translation>
+        <translation>Полированный</translation>
     </message>
     <message>
         <source>Blå</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>Silver</source>
-        <translation>Серебри­стый</translation>
+        <translation>Серебристый</translation>
     </message>
     <message>
         <source>Snorgrön</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Wellpapp</source>
-        <translation>Гофро­картон</translation>
+        <translation>Гофрокартон</translation>
     </message>
     <message>
         <source>Kartong</source>
