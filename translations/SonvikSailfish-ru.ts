@@ -616,7 +616,7 @@
     </message>
     <message>
         <source>Ingen träff</source>
-        <translation>Нет совпадений</translation>
+        <translation>Ничего не найдено</translation>
     </message>
     <message>
         <source>Inget ljud hördes</source>
