@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Träff</source>
-        <translation>Übereinstimmung</translation>
+        <translation>Ähnlichkeit</translation>
     </message>
     <message>
         <source>Material</source>
