@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Enkel figursågning. 4-stegspendling. Verktygslös djupurladdning.</source>
-        <translation>Einfaches Figurensägen. 4-stufige Pendelung. Werkzeuglose Tiefeneinstellung.</translation>
+        <translation>Einfaches Figurensägen. 4-stufiger Pendelhub. Werkzeuglose Tiefeneinstellung.</translation>
     </message>
     <message>
         <source>Extra behaglig prestanda. Optimal sikt över såglinjen. Noggranna arbeten. Icke repande.</source>

@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Blank</source>
-        <translation>Polished</translation>
+        <translation>Bare metal</translation>
     </message>
     <message>
         <source>Blå</source>

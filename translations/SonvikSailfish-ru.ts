@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Blank</source>
-        <translation>Полированный</translation>
+        <translation>Металлик</translation>
     </message>
     <message>
         <source>Blå</source>
