@@ -2,6 +2,8 @@
 
 #include "ToolCatalogue.h"
 
+constexpr int ToolRepository::toolCount;
+
 ToolRepository::ToolRepository()
     : m_tools{
 // The entries again, each now one object of its class.
