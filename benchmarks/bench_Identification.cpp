@@ -13,11 +13,12 @@
 #include "PulseServer.h"
 #include "AudioDataVisualizer.h"
 #include "QmlTypes.h"
+#include "RecordingPageViewModel.h"
 #include "RoadDriver.h"
 
 // The whole application road in one process, as a user meets it, with a
 // private sound server playing a tool's buzz in real time:
-//   - CPU seconds of one 3 s recording with the live graph, against the same
+//   - CPU seconds of one recording with the live graph, against the same
 //     page whose graph stands still (what drawing the page costs anyway);
 //   - the heap in use at rest after each of 50 identifications, as the tests
 //     bound it, beside resident memory, and the peak;
@@ -102,6 +103,10 @@ int gcChild(int rounds)
     QQmlEngine *engine = road.view()->engine();
     QVector<double> costs;
     int feeds = 0;
+    // Collections up to half a second before the recording ends, so that
+    // none falls into the page's move.
+    const int length = RecordingPageViewModel::RecordingSeconds;
+    const int window = length * 1000 - 500;
     for (int round = 0; round < rounds; ++round) {
         if (!road.tap(QStringLiteral("listenButton")) || !road.waitForPage(QStringLiteral("recordingPage")))
             qFatal("no recording page");
@@ -111,7 +116,7 @@ int gcChild(int rounds)
         QSignalSpy fed(feed, SIGNAL(triggered()));
         QElapsedTimer clock;
         clock.start();
-        while (road.currentPageName() == QLatin1String("recordingPage") && clock.elapsed() < 2500) {
+        while (road.currentPageName() == QLatin1String("recordingPage") && clock.elapsed() < window) {
             QTest::qWait(25);
             const double before = threadCpuMicroseconds();
             engine->collectGarbage();
@@ -129,7 +134,7 @@ int gcChild(int rounds)
     std::sort(costs.begin(), costs.end());
     printf("gc() during a recording (%d collections): median %.0f us, 90th percentile %.0f us; "
            "the feed ran %.1f times a second\n",
-           costs.size(), costs[costs.size() / 2], costs[costs.size() * 9 / 10], feeds / (3.0 * rounds));
+           costs.size(), costs[costs.size() / 2], costs[costs.size() * 9 / 10], feeds / (double(length) * rounds));
     return 0;
 }
 

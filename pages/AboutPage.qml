@@ -1,5 +1,6 @@
 import QtQuick 2.6
 import Sailfish.Silica 1.0
+import Vellorin 1.0
 import "Build.js" as Build
 
 // What the application is, which version, and under which licence.
@@ -48,7 +49,8 @@ Page {
                 width: parent.width - 2 * Theme.horizontalPageMargin
                 //: %n is the number of tools in the catalogue
                 text: qsTr("Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av "
-                           + "katalogens %n verktyg och vilket material det kan vara.", "", 61)
+                           + "katalogens %n verktyg och vilket material det kan vara.", "",
+                           ResultPageViewModel.ToolCount)
                 color: Theme.highlightColor
             }
             WrappingLabel {

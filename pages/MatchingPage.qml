@@ -78,7 +78,7 @@ RoadPage {
             x: Theme.horizontalPageMargin
             width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
             //: %n is the number of tools in the catalogue
-            text: qsTr("Väljer träffar bland %n verktyg", "", 61)
+            text: qsTr("Väljer träffar bland %n verktyg", "", ResultPageViewModel.ToolCount)
             color: Theme.highlightColor
             font.pixelSize: Theme.fontSizeMedium
             horizontalAlignment: Text.AlignHCenter

@@ -9,8 +9,10 @@ RoadPage {
     id: recordingPage
     objectName: "recordingPage"
     readonly property QtObject recording: recorder.item
-    // The recording is long enough on its third second.
-    readonly property int secondsLeft: Math.max(0, 3 - ticks)
+    // The recording's length, as the recording counts it; kept when the
+    // page is left, so that its countdown stays where it stopped.
+    property int recordingSeconds: 0
+    readonly property int secondsLeft: Math.max(0, recordingSeconds - ticks)
     property int ticks: 0
     // A notify came: the graph follows the recording from then on.
     property bool bytesArrived: false
@@ -38,6 +40,7 @@ RoadPage {
             RecordingPageViewModel {
                 id: recording
                 objectName: "recording"
+                Component.onCompleted: recordingPage.recordingSeconds = recordingSeconds
                 onDataChanged: {
                     if (!recordingPage.bytesArrived)
                         recordingPage.bytesArrived = true
@@ -119,8 +122,8 @@ RoadPage {
                 width: parent.width
                 opacity: recordingPage.microphoneMissing ? 0 : 1
                 minimumValue: 0
-                maximumValue: 3
-                value: 3 - recordingPage.secondsLeft
+                maximumValue: recordingPage.recordingSeconds
+                value: recordingPage.recordingSeconds - recordingPage.secondsLeft
                 //: %n is the number of seconds the recording still needs
                 label: qsTr("%n\u00A0s kvar", "", recordingPage.secondsLeft)
             }

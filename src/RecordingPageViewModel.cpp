@@ -172,6 +172,6 @@ void RecordingPageViewModel::timerEvent(QTimerEvent *)
     m_dotCount = m_dotCount % 3 + 1;
     emit progressChanged();
     ++m_tickCount;
-    if (m_tickCount > 2)
+    if (m_tickCount >= RecordingSeconds)
         emit recordingCompleted();
 }

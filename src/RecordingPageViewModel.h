@@ -30,6 +30,8 @@ class RecordingPageViewModel : public QObject
     // there is none. Once the capture stopped at its limit, the last
     // judgement of each of the two stands.
     Q_PROPERTY(bool receiving READ isReceiving NOTIFY progressChanged)
+    // The recording's length in ticks of a second, the pages' countdown.
+    Q_PROPERTY(int recordingSeconds READ recordingSeconds CONSTANT)
 
 public:
     // 2 MiB: 5.4 s even at 48 kHz stereo float, about four times what the bar
@@ -37,6 +39,8 @@ public:
     // once a page holds a snapshot of `data`) stays cheap at 100 notifies a
     // second on a phone.
     static constexpr qint64 MaxCapturedBytes = 2 * 1024 * 1024;
+    // recordingCompleted comes on this tick and every one after it.
+    static constexpr int RecordingSeconds = 3;
 
     RecordingPageViewModel();
     ~RecordingPageViewModel() override;
@@ -45,6 +49,7 @@ public:
     QByteArray data() const;
     bool isSilent() const;
     bool isReceiving() const;
+    int recordingSeconds() const { return RecordingSeconds; }
 
 signals:
     void progressChanged();

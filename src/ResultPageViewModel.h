@@ -19,6 +19,11 @@ class ResultPageViewModel : public QObject
     Q_PROPERTY(bool isEmpty READ isEmpty CONSTANT)
 
 public:
+    // The catalogue's size, which the pages read as ResultPageViewModel.ToolCount
+    // without creating one.
+    enum Catalogue { ToolCount = ToolRepository::toolCount };
+    Q_ENUM(Catalogue)
+
     ResultPageViewModel();
     ~ResultPageViewModel() override;
 

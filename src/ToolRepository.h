@@ -9,6 +9,12 @@
 class ToolRepository final : public IRepository<ITool>
 {
 public:
+    // One for each catalogue entry.
+    static constexpr int toolCount = 0
+#define SONVIK_TOOL(...) +1
+#include "ToolCatalogue.h"
+        ;
+
     ToolRepository();
     ~ToolRepository();
 

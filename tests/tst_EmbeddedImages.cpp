@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QtEndian>
 #include "Qt56Compat.h"
+#include "ToolRepository.h"
 
 namespace {
 
@@ -18,24 +19,17 @@ const QStringList icons = {
     "Symaskin_Vit.png", "Tigersaag_Vit.png", "Vinkelslip_Vit.png",
 };
 
-const QStringList photos = {
-    "AEGNM100.png", "AUTDC550.png", "AmProVE3623.png", "AtlasCopcoCobraCombi.png",
-    "BahcoPrizeCut300.png", "BassoB1855F1.png", "BassoC28.png", "BlackDeckerCS3652LC.png",
-    "BoschGBH18VEC.png", "BoschGSC160.png", "BoschGSH27.png", "BoschGST.png",
-    "BoschGWS1276.png", "ClasOhlson409712.png", "CocraftHI_850T.png", "DeWaltDCH243N.png",
-    "DeWaltDCS331N.png", "DeWaltDCS371NT.png", "DeWaltDW876QS.png", "EdwinMurhammare.png",
-    "EdwinPlatsax.png", "EdwinSnickarhammare.png", "FeinAsm.png", "FestoolC18.png",
-    "GMan550mm.png", "GardenaClassic18.png", "GardenaStarCut160BL.png", "Greatcut600mm.png",
-    "HimountVT4573.png", "HitachiG13STAS.png", "HitachiH65SB2.png", "Hultafors108Mini.png",
-    "Hultafors209.png", "HusqvarnaDesignerEpic.png", "IR2135QXPA.png", "KranzlesTherm11651.png",
-    "MakitaDBN500ZJ.png", "MakitaDDF453SYE.png", "MakitaDHR165Z.png", "MakitaDJS101.png",
-    "MakitaDUP361Z.png", "MetaboSB18.png", "Milwaukee244520.png", "MilwaukeeAG24.png",
-    "MilwaukeeB432.png", "MilwaukeeCAG125X502X.png", "MilwaukeeCHIWF34502X.png",
-    "MilwaukeeCHM902C.png", "NANA.png", "PELAHBS350H.png", "PELAT32.png", "PELAZQJ4132K.png",
-    "PaslodeIM65AF16.png", "RodcraftVT43640.png", "Romus.png", "RyobiEAG2000RS.png",
-    "Sandvik244.png", "SingerSimple3223.png", "StanleyFatmax.png", "StihlRE88.png",
-    "WilescoM51.png",
-};
+// One photo for each catalogue tool, named by it.
+QStringList photoNames()
+{
+    QStringList names;
+    ToolRepository repository;
+    for (const ITool *tool : repository.getAll())
+        names << tool->image();
+    return names;
+}
+
+const QStringList photos = photoNames();
 
 QStringList allPaths()
 {
@@ -101,8 +95,14 @@ void tst_EmbeddedImages::treeHoldsExactlyTheImages()
     QSet<QString> expected = {":/tools", ":/thumbs"};
     for (const QString &path : allPaths())
         expected << path;
-    QCOMPARE(bundle.size(), 82);
-    QCOMPARE(bundle, expected);
+    QStringList missing = (expected - bundle).values();
+    QStringList unknown = (bundle - expected).values();
+    missing.sort();
+    unknown.sort();
+    QVERIFY2(missing.isEmpty(), qPrintable("not in resources/SonvikSailfish.qrc (tools/ArtworkGenerator draws a tool's photo): "
+                                           + missing.join(", ")));
+    QVERIFY2(unknown.isEmpty(), qPrintable("in the bundle, but no catalogue tool's: " + unknown.join(", ")));
+    QCOMPARE(bundle.size(), icons.size() + photos.size() + 2);
     QVERIFY(QFileInfo(":/tools").isDir());
     QVERIFY(QFileInfo(":/thumbs").isDir());
 }

@@ -93,7 +93,9 @@ void tst_MicrophoneHints::hintOnEveryTick()
     QPointer<QQuickItem> hintLabel = m_road->find(QStringLiteral("noSoundHint"));
     QSignalSpy ticked(recording, SIGNAL(progressChanged()));
     // From the first tick on, up to the one that completes the recording.
-    for (int tick = 1; tick <= 3; ++tick) {
+    const int length = recording->property("recordingSeconds").toInt();
+    QVERIFY(length > 0);
+    for (int tick = 1; tick <= length; ++tick) {
         QVERIFY(ticked.wait(RoadDriver::PageTimeout));
         QVERIFY(hintLabel);
         QCOMPARE(hintLabel->property("text").toString(), hint);

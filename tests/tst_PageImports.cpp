@@ -15,6 +15,7 @@
 #include "QmlTypes.h"
 #include "SampleMatch.h"
 #include "SilicaStandIn.h"
+#include "ToolRepository.h"
 
 // The pages as installed, with their imports as written. The phone has
 // QtQuick 2.6 and no Controls; on the desktop a versioned import hides what
@@ -30,6 +31,7 @@ private slots:
     void importsAreAllowed();
     void loadsWithoutWarnings_data() { addPageRows(); }
     void loadsWithoutWarnings();
+    void toolCountOnlyFromTheNativeSide();
 
 private:
     void addPageRows();
@@ -160,6 +162,41 @@ void tst_PageImports::loadsWithoutWarnings()
     }
     const QStringList warnings = m_log->takePageWarnings();
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+// A tool added to the catalogue changes the count wherever it is shown: the
+// pages read it from the native side, and neither they nor the docs write it.
+void tst_PageImports::toolCountOnlyFromTheNativeSide()
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.2\nimport Vellorin 1.0\nQtObject { property int count: ResultPageViewModel.ToolCount }",
+                      QUrl());
+    QScopedPointer<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("count").toInt(), ToolRepository::toolCount);
+
+    const QRegularExpression written(QStringLiteral("(?<![\\w#.,-])%1(?![\\w.,])").arg(ToolRepository::toolCount));
+    QStringList files = {QStringLiteral("README.md")};
+    for (const QString &folder : {QStringLiteral("docs"), QStringLiteral("pages"), QStringLiteral("pages/cover")}) {
+        const QDir dir(QStringLiteral(SONVIK_SOURCE_DIR "/") + folder);
+        for (const QString &name : dir.entryList({QStringLiteral("*.md"), QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files))
+            files << folder + QLatin1Char('/') + name;
+    }
+    QVERIFY(files.size() > 10);
+    QStringList found;
+    for (const QString &name : files) {
+        QFile file(QStringLiteral(SONVIK_SOURCE_DIR "/") + name);
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(name));
+        int line = 0;
+        while (!file.atEnd()) {
+            ++line;
+            if (written.match(QString::fromUtf8(file.readLine())).hasMatch())
+                found << QStringLiteral("%1:%2").arg(name).arg(line);
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("the tool count written out (a page reads ResultPageViewModel.ToolCount, a doc need not say it): ")
+                                         + found.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(tst_PageImports)

@@ -51,7 +51,7 @@ namespace {
 
 // Moments given in milliseconds relative to an event, or these: inside the
 // signal itself.
-const int InsideTick3 = -10000;
+const int InsideLastTick = -10000;
 const int InsideCompletion = -20000;
 
 } // namespace
@@ -124,17 +124,18 @@ void tst_PageRaces::leaveRecordingAroundCompletion_data()
 {
     QTest::addColumn<int>("moment");
     QTest::addColumn<Leave>("how");
-    // The recording completes on its third tick, a second after the second.
-    // Left 0.7 to 0.9 s after that, its page is still sliding out then.
+    // Moments from the tick before completion: the recording completes a
+    // second after it. Left 0.7 to 0.9 s after that tick, its page is still
+    // sliding out then.
     for (Leave how : { IndicatorTap, EscapeKey }) {
         const char *name = how == IndicatorTap ? "indicator" : "escape";
-        QTest::addRow("%s 0.7 s after tick 2", name) << 700 << how;
-        QTest::addRow("%s 0.9 s after tick 2", name) << 900 << how;
-        QTest::addRow("%s inside tick 3, before completion", name) << InsideTick3 << how;
+        QTest::addRow("%s 0.7 s after the tick before completion", name) << 700 << how;
+        QTest::addRow("%s 0.9 s after the tick before completion", name) << 900 << how;
+        QTest::addRow("%s inside the completing tick, before completion", name) << InsideLastTick << how;
         QTest::addRow("%s inside completion", name) << InsideCompletion << how;
         QTest::addRow("%s 0.2 s after completion", name) << 1200 << how;
     }
-    QTest::addRow("swipe 0.8 s after tick 2") << 800 << Swipe;
+    QTest::addRow("swipe 0.8 s after the tick before completion") << 800 << Swipe;
 }
 
 void tst_PageRaces::leaveRecordingAroundCompletion()
@@ -150,13 +151,15 @@ void tst_PageRaces::leaveRecordingAroundCompletion()
     // The page's own handlers were connected first, so these run after them.
     // They end with this test function, whatever the pages do after it.
     QObject scope;
+    const int length = recording->property("recordingSeconds").toInt();
+    QVERIFY(length >= 2);
     int ticks = 0;
     bool left = false;
-    QElapsedTimer sinceTick2;
+    QElapsedTimer sinceTickBefore;
     connect(recording, &RecordingPageViewModel::progressChanged, &scope, [&] {
-        if (++ticks == 2)
-            sinceTick2.start();
-        if (ticks == 3 && moment == InsideTick3 && !left) {
+        if (++ticks == length - 1)
+            sinceTickBefore.start();
+        if (ticks == length && moment == InsideLastTick && !left) {
             left = true;
             leave(how, true);
         }
@@ -169,11 +172,11 @@ void tst_PageRaces::leaveRecordingAroundCompletion()
     });
 
     if (moment >= 0) {
-        QTRY_VERIFY_WITH_TIMEOUT(sinceTick2.isValid(), 4000);
-        QTRY_VERIFY_WITH_TIMEOUT(sinceTick2.elapsed() >= moment, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(sinceTickBefore.isValid(), (length + 1) * 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(sinceTickBefore.elapsed() >= moment, 3000);
         leave(how);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(left, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(left, (length + 2) * 1000);
     }
 }
 
@@ -235,26 +238,27 @@ void tst_PageRaces::leaveAnalysisAroundCompletion()
 // later: the window's items delete it first.
 void tst_PageRaces::closeWindowDuringRecording_data()
 {
-    QTest::addColumn<int>("ticks");
-    QTest::newRow("after tick 1") << 1;
-    QTest::newRow("right after completion") << 3;
+    QTest::addColumn<bool>("completed");
+    QTest::newRow("after tick 1") << false;
+    QTest::newRow("right after completion") << true;
 }
 
 void tst_PageRaces::closeWindowDuringRecording()
 {
-    QFETCH(int, ticks);
+    QFETCH(bool, completed);
 
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
     QPointer<QQuickItem> page = m_road->currentPage();
     QPointer<RecordingPageViewModel> recording = page->findChild<RecordingPageViewModel *>();
     QVERIFY(recording);
+    const int ticks = completed ? recording->property("recordingSeconds").toInt() : 1;
     QSignalSpy ticked(recording.data(), &RecordingPageViewModel::progressChanged);
     while (ticked.count() < ticks)
         QVERIFY(ticked.wait(RoadDriver::PageTimeout));
     QVERIFY(recording && page);
     // Let go of by its page, not yet deleted.
-    if (ticks == 3)
+    if (completed)
         QVERIFY(!page->property("recording").value<QObject *>());
 
     m_road.reset();

@@ -6,6 +6,7 @@
 #include "LegacyRandom.h"
 #include "PageTest.h"
 #include "PinnedDraws.h"
+#include "RecordingPageViewModel.h"
 #include "Qt56Compat.h"
 
 // The real pages, driven as a user drives them: tap to listen, wait through
@@ -28,6 +29,7 @@ private slots:
     void listenAnalyseAndShowMatches();
     void nothingHeardIsNotAnalysed();
     void leavingEndsTheRecording();
+    void countdownOnPageAndCover();
     void graphRestsInTheBackground();
     void coverActionStartsAnew_data();
     void coverActionStartsAnew();
@@ -117,7 +119,8 @@ void tst_Pages::listenAnalyseAndShowMatches()
 
     // The analysis works on what was recorded, and so does its graph.
     const QByteArray recorded = bytesOf("matchingModel");
-    QVERIFY(recorded.size() >= 2 * PulseServer::BytesPerSecond);
+    // All but the first second, which the sound server may take to start.
+    QVERIFY(recorded.size() >= (RecordingPageViewModel::RecordingSeconds - 1) * PulseServer::BytesPerSecond);
     QCOMPARE(m_road->find(QStringLiteral("matchingGraph"))->property("data").toByteArray(), recorded);
 
     QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
@@ -240,6 +243,47 @@ void tst_Pages::leavingEndsTheRecording()
 // Started from the cover, a recording runs in the background, where nothing
 // shows its graph: the page feeds the graph (and collects the snapshots it
 // fed) only while the application is in front.
+// The page and the cover count the seconds down from the recording's length
+// to 0, and the page's time bar fills as they do; each tick is read as it
+// comes, before the completing one moves the road on.
+void tst_Pages::countdownOnPageAndCover()
+{
+    if (m_microphone == NoServer)
+        QSKIP("without a microphone the page says so instead");
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    auto *recording = m_road->currentPage()->findChild<RecordingPageViewModel *>();
+    QVERIFY(recording);
+    QQuickItem *bar = m_road->find(QStringLiteral("timeLeft"));
+    QVERIFY(bar);
+    const int length = recording->recordingSeconds();
+
+    struct Shown
+    {
+        QString page;
+        QString cover;
+        double filled;
+    };
+    QList<Shown> shown;
+    const auto note = [&] {
+        const double low = bar->property("minimumValue").toDouble();
+        const double filled = (bar->property("value").toDouble() - low) / (bar->property("maximumValue").toDouble() - low);
+        shown.append({bar->property("label").toString(), m_road->coverText(QStringLiteral("coverDetail")), filled});
+    };
+    note();
+    QObject scope;
+    connect(recording, &RecordingPageViewModel::progressChanged, &scope, note);
+    QVERIFY(m_road->waitForPage(m_silent ? QStringLiteral("resultPage") : QStringLiteral("matchingPage")));
+
+    QCOMPARE(shown.size(), length + 1);
+    for (int tick = 0; tick <= length; ++tick) {
+        const QString left = QStringLiteral("%1\u00A0s kvar").arg(length - tick);
+        QCOMPARE(shown[tick].page, left);
+        QCOMPARE(shown[tick].cover, left);
+        QCOMPARE(shown[tick].filled, double(tick) / length);
+    }
+}
+
 void tst_Pages::graphRestsInTheBackground()
 {
     if (!m_live)

@@ -17,6 +17,7 @@ class tst_RecordingPageViewModel : public QObject
 private slots:
     void initTestCase();
     void interfaceSeenByQml();
+    void shippedLengthIsThreeTicks();
     void ticks_data();
     void ticks();
     void logsAndStaysEmptyWithoutDevice();
@@ -61,12 +62,23 @@ void tst_RecordingPageViewModel::interfaceSeenByQml()
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
         QVERIFY(!property.isWritable());
+        QCOMPARE(property.isConstant(), !property.hasNotifySignal());
         properties << QStringLiteral("%1 %2 %3")
                               .arg(property.typeName(), property.name(),
                                    QString::fromLatin1(property.notifySignal().name()));
     }
     QCOMPARE(properties, QStringList({"QString progress progressChanged", "QByteArray data dataChanged",
-                                      "bool silent progressChanged", "bool receiving progressChanged"}));
+                                      "bool silent progressChanged", "bool receiving progressChanged",
+                                      "int recordingSeconds "}));
+}
+
+// The pages count down from the length QML reads; the recording completes
+// on its third second.
+void tst_RecordingPageViewModel::shippedLengthIsThreeTicks()
+{
+    RecordingPageViewModel model;
+    QCOMPARE(model.property("recordingSeconds").toInt(), 3);
+    QCOMPARE(int(RecordingPageViewModel::RecordingSeconds), 3);
 }
 
 void tst_RecordingPageViewModel::ticks_data()
@@ -75,12 +87,20 @@ void tst_RecordingPageViewModel::ticks_data()
     QTest::addColumn<QString>("progress");
     QTest::addColumn<int>("completions");
 
-    QTest::newRow("none yet") << 0 << "." << 0;
-    QTest::newRow("tick 1") << 1 << ".." << 0;
-    QTest::newRow("tick 2") << 2 << "..." << 0;
-    QTest::newRow("tick 3") << 3 << "." << 1;
-    QTest::newRow("tick 4") << 4 << ".." << 2;
-    QTest::newRow("tick 7") << 7 << ".." << 5;
+    // The dots cycle with the ticks whatever the length.
+    QTest::newRow("none yet") << 0 << "." << -1;
+    QTest::newRow("tick 1") << 1 << ".." << -1;
+    QTest::newRow("tick 2") << 2 << "..." << -1;
+    QTest::newRow("tick 3") << 3 << "." << -1;
+    QTest::newRow("tick 4") << 4 << ".." << -1;
+    QTest::newRow("tick 7") << 7 << ".." << -1;
+    // Completion counts from the length.
+    const int length = RecordingPageViewModel::RecordingSeconds;
+    const QString noCheck;
+    QTest::newRow("the tick before completion") << length - 1 << noCheck << 0;
+    QTest::newRow("the completing tick") << length << noCheck << 1;
+    QTest::newRow("one tick after") << length + 1 << noCheck << 2;
+    QTest::newRow("four ticks after") << length + 4 << noCheck << 5;
 }
 
 // Ticks are delivered as timer events straight away, so the table runs in
@@ -102,13 +122,16 @@ void tst_RecordingPageViewModel::ticks()
     for (int i = 0; i < ticks; ++i) {
         QTimerEvent tick(0);
         QCoreApplication::sendEvent(&model, &tick);
-        QVERIFY(order.last() == QLatin1String(i >= 2 ? "completed" : "progress"));
+        QVERIFY(order.last()
+                == QLatin1String(i + 1 >= RecordingPageViewModel::RecordingSeconds ? "completed" : "progress"));
         QVERIFY(model.isSilent());
     }
 
-    QCOMPARE(model.progress(), progress);
+    if (!progress.isNull())
+        QCOMPARE(model.progress(), progress);
     QCOMPARE(order.count(QStringLiteral("progress")), ticks);
-    QCOMPARE(order.count(QStringLiteral("completed")), completions);
+    if (completions >= 0)
+        QCOMPARE(order.count(QStringLiteral("completed")), completions);
     QCOMPARE(order.count(QStringLiteral("data")), 0);
 }
 

@@ -12,13 +12,17 @@
 #include <QXmlStreamReader>
 
 #include "FileTree.h"
+#include "Languages.h"
 #include "MaterialRepository.h"
+#include "RecordingPageViewModel.h"
 #include "ToolRepository.h"
 #include "Qt56Compat.h"
 
 // The real executable in the user's language: the pages are written in
-// Swedish; Finnish, German and Russian have their own translations, and
-// every other language reads them in English.
+// Swedish; every language with a source in translations/ has its own
+// translation, and every other language reads them in English. A language
+// added there gets its rows here, and fails until its expectations are
+// written.
 class tst_Translations : public QObject
 {
     Q_OBJECT
@@ -38,6 +42,10 @@ private slots:
     void unitsStayWithNumbers_data();
     void unitsStayWithNumbers();
     void russianOneLetterWords();
+    void pluralFormsPinnedWhereThePagesCount_data();
+    void pluralFormsPinnedWhereThePagesCount();
+    void nothingLeftInSwedish_data();
+    void nothingLeftInSwedish();
 
 private:
     QTemporaryDir m_root;
@@ -69,8 +77,11 @@ const QHash<QString, StartTexts> startTexts = {
                             QStringLiteral("Поднесите телефон к\u00A0инструменту и\u00A0нажмите, чтобы слушать.")}},
 };
 
-const QStringList translatedLanguages = {QStringLiteral("en"), QStringLiteral("fi"), QStringLiteral("de"),
-                                         QStringLiteral("ru")};
+QString missingStartTexts(const QString &language)
+{
+    return QStringLiteral("no start page texts expected in \"%1\": add its description and hint to startTexts "
+                          "in tests/tst_Translations.cpp").arg(language);
+}
 
 QString translationsDir()
 {
@@ -173,6 +184,18 @@ void tst_Translations::startPage_data()
     QTest::newRow("Russian, from LC_ALL") << "LC_ALL" << "ru_RU.UTF-8" << "ru";
     QTest::newRow("French falls back to English") << "LANG" << "fr_FR.UTF-8" << "en";
     QTest::newRow("no language falls back to English") << "LANG" << "C" << "en";
+    // Every language by its code alone, as a new one is tried first.
+    for (const QString &language : Languages::all())
+        QTest::addRow("%s by its code", qPrintable(language)) << "LANG" << language << language;
+    // A locale's older code, which the phone's Qt 5.6 does not map to the
+    // current one: the build installs the language under both (the aliases
+    // in translations/CMakeLists.txt).
+    const QStringList translated = Languages::translated();
+    const QPair<const char *, const char *> aliases[] = {{"no_NO.UTF-8", "nb"}};
+    for (const auto &alias : aliases) {
+        if (translated.contains(QLatin1String(alias.second)))
+            QTest::addRow("%s by its older code", alias.second) << "LANG" << alias.first << alias.second;
+    }
 }
 
 // The locales need not be installed on the machine: Qt takes the language
@@ -205,6 +228,7 @@ void tst_Translations::startPage()
     while (it.hasNext())
         shown << QUrl::fromPercentEncoding(it.next().captured(1).toLatin1());
 
+    QVERIFY2(startTexts.contains(language), qPrintable(missingStartTexts(language)));
     const StartTexts &expected = startTexts[language];
     for (const QString &text : {title, expected.description, expected.hint})
         QVERIFY2(shown.contains(text), qPrintable(text + QLatin1String(" not in: ") + shown.join(" | ")));
@@ -222,6 +246,7 @@ void tst_Translations::platformLookup()
 {
     QFETCH(QString, locale);
     QFETCH(QString, language);
+    QVERIFY2(startTexts.contains(language), qPrintable(missingStartTexts(language)));
 
     QTranslator translator;
     QVERIFY(translator.load(QLocale(locale.section(QLatin1Char('.'), 0, 0)), appName, QStringLiteral("-"),
@@ -236,7 +261,7 @@ void tst_Translations::platformLookup()
 void tst_Translations::pageTexts_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : translatedLanguages)
+    for (const QString &language : Languages::translated())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -267,10 +292,16 @@ void tst_Translations::catalogueWords_data()
     QTest::addColumn<QString>("jigsaw");
     QTest::addColumn<QString>("blade");
 
-    QTest::newRow("en") << "en" << "Cardboard" << "Jigsaw" << "Teflon-coated blade.";
-    QTest::newRow("fi") << "fi" << "Pahvi" << "Pistosaha" << u8"Teflonpinnoitettu terä.";
-    QTest::newRow("de") << "de" << "Karton" << u8"Stichsäge" << "Teflonbeschichtetes Blatt.";
-    QTest::newRow("ru") << "ru" << u8"Картон" << u8"Лобзик" << u8"Полотно с\u00A0тефлоновым покрытием.";
+    const QHash<QString, QStringList> examples = {
+        {QStringLiteral("en"), {"Cardboard", "Jigsaw", "Teflon-coated blade."}},
+        {QStringLiteral("fi"), {"Pahvi", "Pistosaha", u8"Teflonpinnoitettu terä."}},
+        {QStringLiteral("de"), {"Karton", u8"Stichsäge", "Teflonbeschichtetes Blatt."}},
+        {QStringLiteral("ru"), {u8"Картон", u8"Лобзик", u8"Полотно с\u00A0тефлоновым покрытием."}},
+    };
+    for (const QString &language : Languages::translated()) {
+        const QStringList words = examples.value(language, {QString(), QString(), QString()});
+        QTest::newRow(qPrintable(language)) << language << words[0] << words[1] << words[2];
+    }
 }
 
 // The pages show the catalogue's tool types, power sources, colours,
@@ -302,53 +333,200 @@ void tst_Translations::catalogueWords()
             missing << word;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    QVERIFY2(!cardboard.isNull(), qPrintable(QStringLiteral("no catalogue examples expected in \"%1\": add its "
+                                                            "words to examples in tests/tst_Translations.cpp")
+                                                 .arg(language)));
     QCOMPARE(translator.translate("Catalogue", "Kartong"), cardboard);
     QCOMPARE(translator.translate("Catalogue", u8"Sticksa\u030Ag"), jigsaw);
     QCOMPARE(translator.translate("Catalogue", "Teflonbehandlat blad."), blade);
 }
 
+namespace {
+
+// The texts with a number, and the numbers the pages give them.
+const char *const secondsLeft = u8"%n\u00A0s kvar";
+const char *const choosingAmong = "Väljer träffar bland %n verktyg";
+const char *const aboutText = "Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av "
+                              "katalogens %n verktyg och vilket material det kan vara.";
+
+QList<int> numbersThePagesGive(const QByteArray &source)
+{
+    if (source == secondsLeft) {
+        QList<int> seconds;
+        for (int n = 0; n <= RecordingPageViewModel::RecordingSeconds; ++n)
+            seconds << n;
+        return seconds;
+    }
+    if (source == choosingAmong || source == aboutText)
+        return {ToolRepository::toolCount};
+    return {};
+}
+
+struct PluralRow
+{
+    const char *language;
+    const char *source;
+    int n;
+    // The whole text, or for the About page's long one a part of it.
+    const char *expected;
+};
+
+// Finnish, German and English: one, other. Russian: one (1, 21, 101 …, not
+// 11), few (2 to 4, 22 …, not 12 to 14), many (0, 5 to 20, 25 …, 111).
+const PluralRow pluralRows[] = {
+    {"en", secondsLeft, 0, u8"0\u00A0seconds left"},        {"en", secondsLeft, 1, u8"1\u00A0second left"},
+    {"en", secondsLeft, 2, u8"2\u00A0seconds left"},        {"en", secondsLeft, 3, u8"3\u00A0seconds left"},
+    {"en", secondsLeft, 5, u8"5\u00A0seconds left"},        {"en", secondsLeft, 21, u8"21\u00A0seconds left"},
+    {"en", choosingAmong, 1, "Choosing matches from 1 tool"},
+    {"en", choosingAmong, 61, "Choosing matches from 61 tools"},
+    {"en", aboutText, 61, "of the catalogue's 61 tools it might be"},
+
+    {"fi", secondsLeft, 0, u8"0\u00A0sekuntia jäljellä"},  {"fi", secondsLeft, 1, u8"1\u00A0sekunti jäljellä"},
+    {"fi", secondsLeft, 2, u8"2\u00A0sekuntia jäljellä"},  {"fi", secondsLeft, 3, u8"3\u00A0sekuntia jäljellä"},
+    {"fi", secondsLeft, 5, u8"5\u00A0sekuntia jäljellä"},  {"fi", secondsLeft, 21, u8"21\u00A0sekuntia jäljellä"},
+    {"fi", choosingAmong, 1, u8"Valitaan osumia 1 työkalun joukosta"},
+    {"fi", choosingAmong, 61, u8"Valitaan osumia 61 työkalun joukosta"},
+    {"fi", aboutText, 61, u8"luettelon 61 työkalusta"},
+
+    {"de", secondsLeft, 0, u8"Noch 0\u00A0Sekunden"},       {"de", secondsLeft, 1, u8"Noch 1\u00A0Sekunde"},
+    {"de", secondsLeft, 2, u8"Noch 2\u00A0Sekunden"},       {"de", secondsLeft, 3, u8"Noch 3\u00A0Sekunden"},
+    {"de", secondsLeft, 5, u8"Noch 5\u00A0Sekunden"},       {"de", secondsLeft, 21, u8"Noch 21\u00A0Sekunden"},
+    {"de", choosingAmong, 1, "Treffer werden aus 1 Werkzeug gewählt"},
+    {"de", choosingAmong, 61, "Treffer werden aus 61 Werkzeugen gewählt"},
+    {"de", aboutText, 61, "welches der 61 Werkzeuge im Katalog"},
+
+    {"ru", secondsLeft, 0, u8"Осталось 0\u00A0секунд"},    {"ru", secondsLeft, 1, u8"Осталась 1\u00A0секунда"},
+    {"ru", secondsLeft, 2, u8"Осталось 2\u00A0секунды"},   {"ru", secondsLeft, 3, u8"Осталось 3\u00A0секунды"},
+    {"ru", secondsLeft, 5, u8"Осталось 5\u00A0секунд"},    {"ru", secondsLeft, 11, u8"Осталось 11\u00A0секунд"},
+    {"ru", secondsLeft, 12, u8"Осталось 12\u00A0секунд"},  {"ru", secondsLeft, 21, u8"Осталась 21\u00A0секунда"},
+    {"ru", secondsLeft, 22, u8"Осталось 22\u00A0секунды"}, {"ru", secondsLeft, 25, u8"Осталось 25\u00A0секунд"},
+    {"ru", secondsLeft, 101, u8"Осталась 101\u00A0секунда"}, {"ru", secondsLeft, 111, u8"Осталось 111\u00A0секунд"},
+    {"ru", choosingAmong, 1, u8"Подбор совпадений среди 1 инструмента"},
+    {"ru", choosingAmong, 2, u8"Подбор совпадений среди 2 инструментов"},
+    {"ru", choosingAmong, 5, u8"Подбор совпадений среди 5 инструментов"},
+    {"ru", choosingAmong, 11, u8"Подбор совпадений среди 11 инструментов"},
+    {"ru", choosingAmong, 21, u8"Подбор совпадений среди 21 инструмента"},
+    {"ru", choosingAmong, 22, u8"Подбор совпадений среди 22 инструментов"},
+    {"ru", choosingAmong, 61, u8"Подбор совпадений среди 61 инструмента"},
+    {"ru", choosingAmong, 101, u8"Подбор совпадений среди 101 инструмента"},
+    {"ru", choosingAmong, 111, u8"Подбор совпадений среди 111 инструментов"},
+    {"ru", aboutText, 61, u8"какой из 61 инструмента каталога"},
+};
+
+// Texts a translation may keep as the pages write them: a number's format,
+// names, and words that are the same in that language.
+const QHash<QString, QStringList> sameInLanguage = {
+    {QStringLiteral(""), {"%1", u8"%1\u00A0%", "Magnesium", "PVC", "Teflon"}},
+    {QStringLiteral("en"), {"Version %1", "Material", "Gas", "Orange", "Silver", "Aluminium", "Nylon", "Magnet"}},
+    {QStringLiteral("de"), {"Version %1", "Material", "Gas", "Orange", "Silver", "Blank", "Metall", "Aluminium", "Nylon",
+                            "Glas", "Magnet", "Gummi", "Plexiglas", "Asbest"}},
+};
+
+} // namespace
+
 void tst_Translations::pluralForms_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("source");
     QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("secondsLeft");
+    QTest::addColumn<QString>("expected");
 
-    // Finnish, German and English: one, other. Russian: one (1, 21),
-    // few (2 to 4, 22 …), many (5 to 20).
-    const struct
-    {
-        const char *language;
-        int n;
-        const char *secondsLeft;
-    } rows[] = {
-        {"en", 1, u8"1\u00A0second left"},      {"en", 2, u8"2\u00A0seconds left"},
-        {"en", 5, u8"5\u00A0seconds left"},     {"en", 21, u8"21\u00A0seconds left"},
-        {"fi", 1, u8"1\u00A0sekunti jäljellä"}, {"fi", 2, u8"2\u00A0sekuntia jäljellä"},
-        {"fi", 5, u8"5\u00A0sekuntia jäljellä"}, {"fi", 21, u8"21\u00A0sekuntia jäljellä"},
-        {"de", 1, u8"Noch 1\u00A0Sekunde"},     {"de", 2, u8"Noch 2\u00A0Sekunden"},
-        {"de", 5, u8"Noch 5\u00A0Sekunden"},    {"de", 21, u8"Noch 21\u00A0Sekunden"},
-        {"ru", 1, u8"Осталась 1\u00A0секунда"}, {"ru", 2, u8"Осталось 2\u00A0секунды"},
-        {"ru", 5, u8"Осталось 5\u00A0секунд"},  {"ru", 21, u8"Осталась 21\u00A0секунда"},
-        {"ru", 12, u8"Осталось 12\u00A0секунд"},
-    };
-    for (const auto &row : rows)
-        QTest::addRow("%s %d", row.language, row.n) << row.language << row.n << QString::fromUtf8(row.secondsLeft);
+    for (const PluralRow &row : pluralRows)
+        QTest::addRow("%s %.20s %d", row.language, row.source, row.n)
+            << row.language << QByteArray(row.source) << row.n << QString::fromUtf8(row.expected);
 }
 
-// The form Qt picks for a number follows the language's own rule; the
-// recording page and the cover count down with the same text.
+// The form Qt picks for a number follows the language's own rule, in every
+// page that shows the text: the recording page and the cover count down
+// with the same one.
 void tst_Translations::pluralForms()
 {
     QFETCH(QString, language);
+    QFETCH(QByteArray, source);
     QFETCH(int, n);
-    QFETCH(QString, secondsLeft);
+    QFETCH(QString, expected);
 
     QTranslator translator;
     QVERIFY(translator.load(appName + QLatin1Char('-') + language, translationsDir()));
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    for (const char *context : {"RecordingPage", "CoverPage"})
-        QCOMPARE(QCoreApplication::translate(context, u8"%n\u00A0s kvar", nullptr, n), secondsLeft);
+    int shown = 0;
+    for (const Message &message : sourceMessages()) {
+        if (message.source != source)
+            continue;
+        QVERIFY(message.numerus);
+        const QString text = QCoreApplication::translate(message.context, source, nullptr, n);
+        if (source == aboutText)
+            QVERIFY2(text.contains(expected), qPrintable(text));
+        else
+            QCOMPARE(text, expected);
+        ++shown;
+    }
     QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(shown > 0, "no page shows this text");
+}
+
+void tst_Translations::pluralFormsPinnedWhereThePagesCount_data()
+{
+    pageTexts_data();
+}
+
+// Every text with a number has its forms pinned in every language at each
+// number the pages give it: the seconds of the countdown, the tool count.
+void tst_Translations::pluralFormsPinnedWhereThePagesCount()
+{
+    QFETCH(QString, language);
+
+    QStringList missing;
+    for (const Message &message : sourceMessages()) {
+        if (!message.numerus)
+            continue;
+        const QList<int> numbers = numbersThePagesGive(message.source);
+        QVERIFY2(!numbers.isEmpty(), qPrintable(QStringLiteral("say in numbersThePagesGive() which numbers the pages "
+                                                               "show \"%1\" with").arg(QString::fromUtf8(message.source))));
+        for (int n : numbers) {
+            const bool pinned = std::any_of(std::begin(pluralRows), std::end(pluralRows), [&](const PluralRow &row) {
+                return language == QLatin1String(row.language) && message.source == row.source && row.n == n;
+            });
+            const QString entry = QStringLiteral("\"%1\" n=%2").arg(QString::fromUtf8(message.source)).arg(n);
+            if (!pinned && !missing.contains(entry))
+                missing << entry;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no pinned plural form in \"%1\" for %2: add rows to "
+                                                          "pluralRows in tests/tst_Translations.cpp")
+                                               .arg(language, missing.join(QStringLiteral(", ")))));
+}
+
+void tst_Translations::nothingLeftInSwedish_data()
+{
+    pageTexts_data();
+}
+
+// A text whose translation is the Swedish itself was most likely left
+// untranslated, unless it is the same in that language.
+void tst_Translations::nothingLeftInSwedish()
+{
+    QFETCH(QString, language);
+
+    QTranslator translator;
+    QVERIFY(translator.load(appName + QLatin1Char('-') + language, translationsDir()));
+    const QStringList allowed = sameInLanguage.value(QString()) + sameInLanguage.value(language);
+    QStringList swedish;
+    for (const Message &message : sourceMessages()) {
+        const QString source = QString::fromUtf8(message.source);
+        if (allowed.contains(source) || source == QLatin1String("N/A"))
+            continue;
+        for (int n : message.numerus ? QList<int>{1, 2, 5} : QList<int>{-1}) {
+            if (translator.translate(message.context, message.source, nullptr, n) == source) {
+                swedish << QString::fromUtf8(message.context + " / ") + source;
+                break;
+            }
+        }
+    }
+    QVERIFY2(swedish.isEmpty(), qPrintable(QStringLiteral("left in Swedish in \"%1\" (translate it, or add it to "
+                                                          "sameInLanguage in tests/tst_Translations.cpp when the "
+                                                          "word is the same): ")
+                                               .arg(language) + swedish.join(QStringLiteral(", "))));
 }
 
 void tst_Translations::unitsStayWithNumbers_data()
