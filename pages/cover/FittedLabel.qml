@@ -24,7 +24,8 @@ Label {
         visible: false
         font.pixelSize: label.fullSize
         textFormat: Text.PlainText
-        text: label.text.split(/\s+/).join("\n")
+        // A no-break space ("230 V", "к записи") joins its two words into one.
+        text: label.text.split(/[^\S\u00A0]+/).join("\n")
     }
     Text {
         id: whole
