@@ -1,3 +1,5 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -20,8 +22,8 @@
 // single word wider than its line may fade), breaks no word, keeps a
 // number with its unit and starts no line with a separator; the rows of
 // one list share one layout, and the cover's title is never smaller than
-// the lines beneath it. The quick run takes one language on the smallest
-// phone; SONVIK_SCREENS=all takes them all.
+// the lines beneath it. SONVIK_SCREENS=all takes every language in every
+// setting, else one language at each text size on the smallest phone.
 class tst_ScreensEveryValue : public PageTest
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
 private slots:
     void everyValueReads_data();
     void everyValueReads();
+    void paragraphsShowWhole_data();
+    void paragraphsShowWhole();
 
 private:
     void checkPage(const QString &where);
@@ -231,12 +235,19 @@ void tst_ScreensEveryValue::everyValueReads_data()
     };
     const QStringList languages = Languages::all();
     const bool all = qEnvironmentVariable("SONVIK_SCREENS") == QLatin1String("all");
+    // SONVIK_SCREENS_SHARD=i/n keeps every n-th row from the i-th.
+    const QStringList shard = qEnvironmentVariable("SONVIK_SCREENS_SHARD").split(QLatin1Char('/'));
+    const int part = shard.value(0).toInt();
+    const int parts = std::max(1, shard.value(1).toInt());
+    int row = 0;
     for (const Setting &setting : settings) {
         for (const QString &language : languages) {
-            // The quick run: the smallest phone, the languages taking turns
+            // Without "all": the smallest phone, the languages taking turns
             // with the text size.
             if (!all && (setting.size != QSize(540, 960)
                          || language != languages.at(setting.fontScale == QByteArray("normal") ? 1 : 2)))
+                continue;
+            if (row++ % parts != part)
                 continue;
             QTest::addRow("%s %s", setting.name, qPrintable(language))
                     << setting.size << setting.ratio << QByteArray(setting.fontScale) << language;
@@ -331,6 +342,39 @@ void tst_ScreensEveryValue::everyValueReads()
         qInfo("%s", qPrintable(fault));
     QVERIFY2(m_faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, the first: %2").arg(m_faults.size())
                                             .arg(m_faults.value(0))));
+}
+
+void tst_ScreensEveryValue::paragraphsShowWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("a paragraph") << QStringLiteral("Hold the phone close to the tool and tap to listen.") << 300 << true;
+    // Wider than the line, but for the break after its hyphen.
+    QTest::newRow("a compound") << QStringLiteral("Double-insulated aluminium housing") << 200 << true;
+    QTest::newRow("a word") << QStringLiteral("Tool") << 300 << false;
+    QTest::newRow("a word wider than the line") << QStringLiteral("Uudelleenkäynnistyksen") << 100 << false;
+}
+
+// The page's wrapping label as the pages use it: a paragraph breaks
+// between its words, and only a word wider than the whole line fades.
+void tst_ScreensEveryValue::paragraphsShowWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, wraps);
+    QVERIFY(loadRoad(QSize(540, 960), 1.0));
+    QQmlComponent component(m_road->view()->engine());
+    component.setData("import QtQuick 2.6\nWrappingLabel { font.pixelSize: 32 }",
+                      QUrl::fromLocalFile(QStringLiteral(SONVIK_QML_DIR "/WrappingLabelProbe.qml")));
+    QScopedPointer<QQuickItem> label(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY2(label, qPrintable(component.errorString()));
+    label->setParentItem(m_road->view()->contentItem());
+    label->setWidth(width);
+    label->setProperty("text", text);
+    const QString fault = TextLines::fault(label.data(), width);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(label->property("lineCount").toInt() > 1, wraps);
 }
 
 QTEST_MAIN(tst_ScreensEveryValue)
