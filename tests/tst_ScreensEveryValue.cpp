@@ -1,3 +1,4 @@
+#include <QMap>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -178,11 +179,16 @@ QString tst_ScreensEveryValue::rowsFault(QQuickItem *list) const
         fromRight << rowBox.right() - matchBox.right();
         belowX << matchBox.x() - rowBox.x();
     }
+    // Each place with how many rows have it, and a few of them.
     const auto report = [&names](const QString &what, const QList<qreal> &values) {
-        QStringList shown;
+        QMap<int, QStringList> places;
         for (int i = 0; i < values.size(); ++i)
-            shown << QStringLiteral("%1 %2").arg(names.at(i).left(24)).arg(values.at(i));
-        return what + QStringLiteral(": ") + shown.join(QStringLiteral(", "));
+            places[qRound(values.at(i))] << names.at(i);
+        QStringList shown;
+        for (auto place = places.cbegin(); place != places.cend(); ++place)
+            shown << QStringLiteral("%1 in %2 rows (%3)").arg(place.key()).arg(place->size())
+                             .arg(place->mid(0, 3).join(QStringLiteral(", ")));
+        return what + QStringLiteral(": ") + shown.join(QStringLiteral("; "));
     };
     if (!alike(textsX))
         return report(QStringLiteral("some rows stack, some not (the name's place in its row)"), textsX);
