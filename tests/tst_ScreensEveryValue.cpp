@@ -16,62 +16,7 @@
 #include "ToolRepository.h"
 #include "Qt56Compat.h"
 
-// Every tool and every material as a result row, on the detail page and on
-// the cover, with the start and About pages, in every language, on the
-// smallest phone at the normal and the largest text, on a large phone at
-// ratio 3 and on a phone on its side: every text shows whole (only a
-// single word wider than its line may fade), breaks no word, keeps a
-// number with its unit and starts no line with a separator; the rows of
-// one list share one layout, and the cover's title is never smaller than
-// the lines beneath it. SONVIK_SCREENS=all takes every language in every
-// setting, else one language at each text size on the smallest phone.
-class tst_ScreensEveryValue : public PageTest
-{
-    Q_OBJECT
-
-public:
-    tst_ScreensEveryValue() : PageTest(NoServer) {}
-
-private slots:
-    void everyValueReads_data();
-    void everyValueReads();
-    void paragraphsShowWhole_data();
-    void paragraphsShowWhole();
-
-private:
-    void checkPage(const QString &where);
-    QString rowsFault(QQuickItem *list) const;
-    void checkCover(const QString &where);
-
-    // Every fault of the setting in hand, so that one run shows them all.
-    QStringList m_faults;
-};
-
 namespace {
-
-void collectTexts(QQuickItem *item, QList<QQuickItem *> &texts)
-{
-    if (!item->isVisible() || item->opacity() <= 0)
-        return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
-        texts << item;
-    for (QQuickItem *child : item->childItems())
-        collectTexts(child, texts);
-}
-
-QStringList textsFaults(QQuickItem *root, const QString &where)
-{
-    QList<QQuickItem *> texts;
-    collectTexts(root, texts);
-    QStringList faults;
-    for (QQuickItem *text : texts) {
-        const QString fault = TextLines::fault(text, root->width());
-        if (!fault.isEmpty())
-            faults << QStringLiteral("%1: '%2' (%3 px wide) %4").arg(where, text->property("text").toString())
-                    .arg(text->width()).arg(fault);
-    }
-    return faults;
-}
 
 // A match as the result page hands it on, of that tool on that material.
 QVariantMap matchOf(const ITool *tool, const IMaterial *material, int percent)
@@ -107,6 +52,67 @@ struct EveryValue
                              { QStringLiteral("offset"), 0 } };
     }
 };
+
+} // namespace
+
+// Every tool and every material as a result row, on the detail page and on
+// the cover, with the start and About pages, in every language, on the
+// smallest phone at the normal and the largest text, on a large phone at
+// ratio 3 and on a phone on its side: every text shows whole (only a
+// single word wider than its line may fade), breaks no word, keeps a
+// number with its unit and starts no line with a separator; the rows of
+// one list share one layout, and the cover's title is never smaller than
+// the lines beneath it. SONVIK_SCREENS=all takes every language in every
+// setting, else one language at each text size on the smallest phone.
+class tst_ScreensEveryValue : public PageTest
+{
+    Q_OBJECT
+
+public:
+    tst_ScreensEveryValue() : PageTest(NoServer) {}
+
+private slots:
+    void everyValueReads_data();
+    void everyValueReads();
+    void paragraphsShowWhole_data();
+    void paragraphsShowWhole();
+
+private:
+    void checkPage(const QString &where);
+    QString rowsFault(QQuickItem *list) const;
+    void checkCover(const QString &where);
+
+    // Every fault of the setting in hand, so that one run shows them all.
+    QStringList m_faults;
+    // Outlives every road, whose rows point at its tools and materials.
+    const EveryValue m_values;
+};
+
+namespace {
+
+void collectTexts(QQuickItem *item, QList<QQuickItem *> &texts)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+        texts << item;
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, texts);
+}
+
+QStringList textsFaults(QQuickItem *root, const QString &where)
+{
+    QList<QQuickItem *> texts;
+    collectTexts(root, texts);
+    QStringList faults;
+    for (QQuickItem *text : texts) {
+        const QString fault = TextLines::fault(text, root->width());
+        if (!fault.isEmpty())
+            faults << QStringLiteral("%1: '%2' (%3 px wide) %4").arg(where, text->property("text").toString())
+                    .arg(text->width()).arg(fault);
+    }
+    return faults;
+}
 
 struct PageLanguage
 {
@@ -281,7 +287,7 @@ void tst_ScreensEveryValue::everyValueReads()
     QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
     QVERIFY(m_road->waitUntilSettled());
 
-    const EveryValue values;
+    const EveryValue &values = m_values;
     // The results with every tool in a row of its own, every row made at
     // once.
     QQuickItem *results = m_road->push(QStringLiteral("ResultPage.qml"),
