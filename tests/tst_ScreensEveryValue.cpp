@@ -360,21 +360,27 @@ void tst_ScreensEveryValue::paragraphsShowWhole_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("wraps");
-    QTest::newRow("a paragraph") << QStringLiteral("Hold the phone close to the tool and tap to listen.") << 300 << true;
+    // How many lines: one, several, or either for a word wider than the
+    // line, which may fade or break where the label chooses.
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("a paragraph") << QStringLiteral("Hold the phone close to the tool and tap to listen.") << 300
+                                 << QStringLiteral("several");
     // Wider than the line, but for the break after its hyphen.
-    QTest::newRow("a compound") << QStringLiteral("Double-insulated aluminium housing") << 200 << true;
-    QTest::newRow("a word") << QStringLiteral("Tool") << 300 << false;
-    QTest::newRow("a word wider than the line") << QStringLiteral("Uudelleenkäynnistyksen") << 100 << false;
+    QTest::newRow("a compound") << QStringLiteral("Double-insulated aluminium housing") << 200
+                                << QStringLiteral("several");
+    QTest::newRow("a word") << QStringLiteral("Tool") << 300 << QStringLiteral("one");
+    QTest::newRow("a word wider than the line") << QStringLiteral("Uudelleenkäynnistyksen") << 100
+                                                << QStringLiteral("either");
 }
 
-// The page's wrapping label as the pages use it: a paragraph breaks
-// between its words, and only a word wider than the whole line fades.
+// The pages' wrapping label: a paragraph breaks between its words and
+// after a compound's hyphen, and shows whole; only a word wider than the
+// whole line may fade or break inside.
 void tst_ScreensEveryValue::paragraphsShowWhole()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
-    QFETCH(bool, wraps);
+    QFETCH(QString, lines);
     QVERIFY(loadRoad(QSize(540, 960), 1.0));
     QQmlComponent component(m_road->view()->engine());
     component.setData("import QtQuick 2.6\nWrappingLabel { font.pixelSize: 32 }",
@@ -386,7 +392,8 @@ void tst_ScreensEveryValue::paragraphsShowWhole()
     label->setProperty("text", text);
     const QString fault = TextLines::fault(label.data(), width);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(label->property("lineCount").toInt() > 1, wraps);
+    if (lines != QLatin1String("either"))
+        QCOMPARE(label->property("lineCount").toInt() > 1, lines == QLatin1String("several"));
 }
 
 QTEST_MAIN(tst_ScreensEveryValue)

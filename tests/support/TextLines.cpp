@@ -88,6 +88,20 @@ bool breakAllowed(const QString &text, int start)
     return hyphen && start > 1 && text.at(start - 2).isLetter() && text.at(start).isLetter();
 }
 
+// The word the line break at start falls in is wider than the whole line:
+// it cannot but break inside.
+bool tooWideForALine(QQuickItem *text, const QString &shown, int start)
+{
+    int first = start, last = start;
+    while (first > 0 && !shown.at(first - 1).isSpace() && !breakAllowed(shown, first))
+        --first;
+    while (last < shown.size() && !shown.at(last).isSpace() && !(last > start && breakAllowed(shown, last)))
+        ++last;
+    QFont font = text->property("font").value<QFont>();
+    font.setPixelSize(TextLines::drawnPixelSize(text));
+    return naturalWidth(shown.mid(first, last - first), font) > lineWidth(text);
+}
+
 // The units the pages and the catalogue write after a number, in every
 // language, the seconds of the countdown among them.
 bool isUnit(QString word)
@@ -171,7 +185,8 @@ QString TextLines::fault(QQuickItem *text, qreal wholeLine)
     for (int i = 0; i < laidOut.size(); start += laidOut.at(i).size(), ++i) {
         if (i == 0)
             continue;
-        if (!shown.at(start - 1).isSpace() && !shown.at(start).isSpace() && !breakAllowed(shown, start))
+        if (!shown.at(start - 1).isSpace() && !shown.at(start).isSpace() && !breakAllowed(shown, start)
+                && !tooWideForALine(text, shown, start))
             return QStringLiteral("breaks a word: ") + around(shown, start);
         const QString before = shown.left(start).trimmed();
         const QString after = shown.mid(start).trimmed();

@@ -22,7 +22,7 @@ QStringList lines(QQuickItem *text, QString *fault);
 // Empty when the text shows whole and reads well, else what is wrong: a
 // text cut off or faded out (unless it is one word, without a space or a
 // hyphen, wider than the whole line of its page), a line that starts
-// inside a word, a number whose unit went to the next line, or a line that
+// inside a word (but one wider than the line), a number whose unit went to the next line, or a line that
 // starts with a separator.
 QString fault(QQuickItem *text, qreal wholeLine);
 
