@@ -374,33 +374,33 @@ struct PluralRow
 // Finnish, German and English: one, other. Russian: one (1, 21, 101 …, not
 // 11), few (2 to 4, 22 …, not 12 to 14), many (0, 5 to 20, 25 …, 111).
 const PluralRow pluralRows[] = {
-    {"en", secondsLeft, 0, u8"0\u00A0seconds left"},        {"en", secondsLeft, 1, u8"1\u00A0second left"},
-    {"en", secondsLeft, 2, u8"2\u00A0seconds left"},        {"en", secondsLeft, 3, u8"3\u00A0seconds left"},
-    {"en", secondsLeft, 5, u8"5\u00A0seconds left"},        {"en", secondsLeft, 21, u8"21\u00A0seconds left"},
+    {"en", secondsLeft, 0, u8"0\u00A0s left"},        {"en", secondsLeft, 1, u8"1\u00A0s left"},
+    {"en", secondsLeft, 2, u8"2\u00A0s left"},        {"en", secondsLeft, 3, u8"3\u00A0s left"},
+    {"en", secondsLeft, 5, u8"5\u00A0s left"},        {"en", secondsLeft, 21, u8"21\u00A0s left"},
     {"en", choosingAmong, 1, "Choosing matches from 1 tool"},
     {"en", choosingAmong, 61, "Choosing matches from 61 tools"},
     {"en", aboutText, 61, "of the catalogue's 61 tools it might be"},
 
-    {"fi", secondsLeft, 0, u8"0\u00A0sekuntia jäljellä"},  {"fi", secondsLeft, 1, u8"1\u00A0sekunti jäljellä"},
-    {"fi", secondsLeft, 2, u8"2\u00A0sekuntia jäljellä"},  {"fi", secondsLeft, 3, u8"3\u00A0sekuntia jäljellä"},
-    {"fi", secondsLeft, 5, u8"5\u00A0sekuntia jäljellä"},  {"fi", secondsLeft, 21, u8"21\u00A0sekuntia jäljellä"},
+    {"fi", secondsLeft, 0, u8"0\u00A0s jäljellä"},  {"fi", secondsLeft, 1, u8"1\u00A0s jäljellä"},
+    {"fi", secondsLeft, 2, u8"2\u00A0s jäljellä"},  {"fi", secondsLeft, 3, u8"3\u00A0s jäljellä"},
+    {"fi", secondsLeft, 5, u8"5\u00A0s jäljellä"},  {"fi", secondsLeft, 21, u8"21\u00A0s jäljellä"},
     {"fi", choosingAmong, 1, u8"Valitaan osumia 1 työkalun joukosta"},
     {"fi", choosingAmong, 61, u8"Valitaan osumia 61 työkalun joukosta"},
     {"fi", aboutText, 61, u8"luettelon 61 työkalusta"},
 
-    {"de", secondsLeft, 0, u8"Noch 0\u00A0Sekunden"},       {"de", secondsLeft, 1, u8"Noch 1\u00A0Sekunde"},
-    {"de", secondsLeft, 2, u8"Noch 2\u00A0Sekunden"},       {"de", secondsLeft, 3, u8"Noch 3\u00A0Sekunden"},
-    {"de", secondsLeft, 5, u8"Noch 5\u00A0Sekunden"},       {"de", secondsLeft, 21, u8"Noch 21\u00A0Sekunden"},
+    {"de", secondsLeft, 0, u8"Noch 0\u00A0s"},       {"de", secondsLeft, 1, u8"Noch 1\u00A0s"},
+    {"de", secondsLeft, 2, u8"Noch 2\u00A0s"},       {"de", secondsLeft, 3, u8"Noch 3\u00A0s"},
+    {"de", secondsLeft, 5, u8"Noch 5\u00A0s"},       {"de", secondsLeft, 21, u8"Noch 21\u00A0s"},
     {"de", choosingAmong, 1, "Treffer werden aus 1 Werkzeug gewählt"},
     {"de", choosingAmong, 61, "Treffer werden aus 61 Werkzeugen gewählt"},
     {"de", aboutText, 61, "welches der 61 Werkzeuge im Katalog"},
 
-    {"ru", secondsLeft, 0, u8"Осталось 0\u00A0секунд"},    {"ru", secondsLeft, 1, u8"Осталась 1\u00A0секунда"},
-    {"ru", secondsLeft, 2, u8"Осталось 2\u00A0секунды"},   {"ru", secondsLeft, 3, u8"Осталось 3\u00A0секунды"},
-    {"ru", secondsLeft, 5, u8"Осталось 5\u00A0секунд"},    {"ru", secondsLeft, 11, u8"Осталось 11\u00A0секунд"},
-    {"ru", secondsLeft, 12, u8"Осталось 12\u00A0секунд"},  {"ru", secondsLeft, 21, u8"Осталась 21\u00A0секунда"},
-    {"ru", secondsLeft, 22, u8"Осталось 22\u00A0секунды"}, {"ru", secondsLeft, 25, u8"Осталось 25\u00A0секунд"},
-    {"ru", secondsLeft, 101, u8"Осталась 101\u00A0секунда"}, {"ru", secondsLeft, 111, u8"Осталось 111\u00A0секунд"},
+    {"ru", secondsLeft, 0, u8"Осталось 0\u00A0с"},    {"ru", secondsLeft, 1, u8"Осталась 1\u00A0с"},
+    {"ru", secondsLeft, 2, u8"Осталось 2\u00A0с"},   {"ru", secondsLeft, 3, u8"Осталось 3\u00A0с"},
+    {"ru", secondsLeft, 5, u8"Осталось 5\u00A0с"},    {"ru", secondsLeft, 11, u8"Осталось 11\u00A0с"},
+    {"ru", secondsLeft, 12, u8"Осталось 12\u00A0с"},  {"ru", secondsLeft, 21, u8"Осталась 21\u00A0с"},
+    {"ru", secondsLeft, 22, u8"Осталось 22\u00A0с"}, {"ru", secondsLeft, 25, u8"Осталось 25\u00A0с"},
+    {"ru", secondsLeft, 101, u8"Осталась 101\u00A0с"}, {"ru", secondsLeft, 111, u8"Осталось 111\u00A0с"},
     {"ru", choosingAmong, 1, u8"Подбор совпадений среди 1 инструмента"},
     {"ru", choosingAmong, 2, u8"Подбор совпадений среди 2 инструментов"},
     {"ru", choosingAmong, 5, u8"Подбор совпадений среди 5 инструментов"},
@@ -545,8 +545,8 @@ void tst_Translations::unitsStayWithNumbers()
     QFETCH(QString, language);
 
     const QRegularExpression split(QStringLiteral(
-        "(\\d|%1|%n) (V|W|kg|mm|cm|m|Nm|J|Hz|dB|%|s|oz|В|кг|мм|см|м|Н·м|Дж|Гц|дБ"
-        "|seconds?|sekuntia?|Sekunden?|секунд[аы]?)(?![\\w/])"),
+        "(\\d|%1|%n) (V|W|kg|mm|cm|m|Nm|J|Hz|dB|%|s|oz|В|кг|мм|см|м|Н·м|Дж|Гц|дБ|с"
+        "|seconds?|sekuntia?|Sekunden?|секунд[аы]?|унций)(?![\\w/])"),
         QRegularExpression::UseUnicodePropertiesOption);
     QVERIFY(split.isValid());
     QTranslator translator;

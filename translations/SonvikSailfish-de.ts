@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Pelarborrmaskin</source>
-        <translation>Säulenbohrmaschine</translation>
+        <translation>Säulen­bohrmaschine</translation>
     </message>
     <message>
         <source>Plåtsax</source>
@@ -633,8 +633,8 @@
     <message numerus="yes">
         <source>%n&#xa0;s kvar</source>
         <translation>
-            <numerusform>Noch %n&#xa0;Sekunde</numerusform>
-            <numerusform>Noch %n&#xa0;Sekunden</numerusform>
+            <numerusform>Noch %n&#xa0;s</numerusform>
+            <numerusform>Noch %n&#xa0;s</numerusform>
         </translation>
     </message>
     <message>
@@ -730,8 +730,8 @@
         <source>%n&#xa0;s kvar</source>
         <extracomment>%n is the number of seconds the recording still needs</extracomment>
         <translation>
-            <numerusform>Noch %n&#xa0;Sekunde</numerusform>
-            <numerusform>Noch %n&#xa0;Sekunden</numerusform>
+            <numerusform>Noch %n&#xa0;s</numerusform>
+            <numerusform>Noch %n&#xa0;s</numerusform>
         </translation>
     </message>
     <message>

@@ -633,8 +633,8 @@
     <message numerus="yes">
         <source>%n&#xa0;s kvar</source>
         <translation>
-            <numerusform>%n&#xa0;second left</numerusform>
-            <numerusform>%n&#xa0;seconds left</numerusform>
+            <numerusform>%n&#xa0;s left</numerusform>
+            <numerusform>%n&#xa0;s left</numerusform>
         </translation>
     </message>
     <message>
@@ -730,8 +730,8 @@
         <source>%n&#xa0;s kvar</source>
         <extracomment>%n is the number of seconds the recording still needs</extracomment>
         <translation>
-            <numerusform>%n&#xa0;second left</numerusform>
-            <numerusform>%n&#xa0;seconds left</numerusform>
+            <numerusform>%n&#xa0;s left</numerusform>
+            <numerusform>%n&#xa0;s left</numerusform>
         </translation>
     </message>
     <message>

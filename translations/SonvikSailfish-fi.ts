@@ -633,8 +633,8 @@
     <message numerus="yes">
         <source>%n&#xa0;s kvar</source>
         <translation>
-            <numerusform>%n&#xa0;sekunti jäljellä</numerusform>
-            <numerusform>%n&#xa0;sekuntia jäljellä</numerusform>
+            <numerusform>%n&#xa0;s jäljellä</numerusform>
+            <numerusform>%n&#xa0;s jäljellä</numerusform>
         </translation>
     </message>
     <message>
@@ -730,8 +730,8 @@
         <source>%n&#xa0;s kvar</source>
         <extracomment>%n is the number of seconds the recording still needs</extracomment>
         <translation>
-            <numerusform>%n&#xa0;sekunti jäljellä</numerusform>
-            <numerusform>%n&#xa0;sekuntia jäljellä</numerusform>
+            <numerusform>%n&#xa0;s jäljellä</numerusform>
+            <numerusform>%n&#xa0;s jäljellä</numerusform>
         </translation>
     </message>
     <message>

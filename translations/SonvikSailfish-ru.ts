@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>Låg egenvikt. Dubbelhärdade kanter. Magnetisk spikhållare. Driver som en 28 oz.</source>
-        <translation>Малый вес. Дважды закалённые кромки. Магнитный держатель гвоздей. Бьёт как молоток на 28 унций.</translation>
+        <translation>Малый вес. Дважды закалённые кромки. Магнитный держатель гвоздей. Бьёт как молоток на 28&#xa0;унций.</translation>
     </message>
     <message>
         <source>Stålrörskaft. Greppvänlig.</source>
@@ -634,9 +634,9 @@
     <message numerus="yes">
         <source>%n&#xa0;s kvar</source>
         <translation>
-            <numerusform>Осталась %n&#xa0;секунда</numerusform>
-            <numerusform>Осталось %n&#xa0;секунды</numerusform>
-            <numerusform>Осталось %n&#xa0;секунд</numerusform>
+            <numerusform>Осталась %n&#xa0;с</numerusform>
+            <numerusform>Осталось %n&#xa0;с</numerusform>
+            <numerusform>Осталось %n&#xa0;с</numerusform>
         </translation>
     </message>
     <message>
@@ -733,9 +733,9 @@
         <source>%n&#xa0;s kvar</source>
         <extracomment>%n is the number of seconds the recording still needs</extracomment>
         <translation>
-            <numerusform>Осталась %n&#xa0;секунда</numerusform>
-            <numerusform>Осталось %n&#xa0;секунды</numerusform>
-            <numerusform>Осталось %n&#xa0;секунд</numerusform>
+            <numerusform>Осталась %n&#xa0;с</numerusform>
+            <numerusform>Осталось %n&#xa0;с</numerusform>
+            <numerusform>Осталось %n&#xa0;с</numerusform>
         </translation>
     </message>
     <message>
