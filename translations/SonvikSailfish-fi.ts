@@ -22,7 +22,7 @@
     </message>
     <message>
         <source>Analysen är simulerad: träffarna dras slumpvis utifrån inspelningen, inte genom att jämföra den med lagrade ljud.</source>
-        <translation>Analyysi on simuloitu: osumat arvotaan tallenteen perusteella, eikä niitä löydetä vertaamalla sitä tallennettuihin ääniin.</translation>
+        <translation>Analyysi on simuloitu: osumat arvotaan äänityksen perusteella, eikä niitä löydetä vertaamalla sitä tallennettuihin ääniin.</translation>
     </message>
     <message>
         <source>Licens</source>
@@ -646,7 +646,7 @@
     <name>DetailPage</name>
     <message>
         <source>Det inspelade ljudet</source>
-        <translation>Tallennettu ääni</translation>
+        <translation>Nauhoitettu ääni</translation>
     </message>
     <message>
         <source>Träff</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>Det inspelade ljudet</source>
-        <translation>Tallennettu ääni</translation>
+        <translation>Nauhoitettu ääni</translation>
     </message>
     <message numerus="yes">
         <source>Väljer träffar bland %n verktyg</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>Det inspelade ljudet</source>
-        <translation>Tallennettu ääni</translation>
+        <translation>Nauhoitettu ääni</translation>
     </message>
     <message>
         <source>%1&#xa0;%</source>
