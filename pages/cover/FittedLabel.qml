@@ -24,8 +24,9 @@ Label {
         visible: false
         font.pixelSize: label.fullSize
         textFormat: Text.PlainText
-        // A no-break space ("230 V", "к записи") joins its two words into one.
-        text: label.text.split(/[^\S\u00A0]+/).join("\n")
+        // A no-break space ("230 V", "к записи") joins its two words into
+        // one; a soft hyphen parts a long word where the line may end in "-".
+        text: label.text.split(/[^\S\u00A0]+/).join("\n").replace(/\u00AD/g, "-\n")
     }
     Text {
         id: whole
