@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Pelarborrmaskin</source>
-        <translation>Drill press</translation>
+        <translation>Pillar drill</translation>
     </message>
     <message>
         <source>Plåtsax</source>
