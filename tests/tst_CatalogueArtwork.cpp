@@ -24,7 +24,7 @@ void tst_CatalogueArtwork::everyToolHasItsPictures()
     for (ITool *tool : repository.getAll()) {
         QVERIFY2(QFile::exists(QStringLiteral(":/thumbs/") + tool->image()),
                  qPrintable(QStringLiteral("no photo %1: build/tools/ArtworkGenerator . draws it into "
-                                           "resources/thumbs/, and resources/SonvikSailfish.qrc lists it")
+                                           "resources/thumbs/, and the bundle takes it from there")
                                 .arg(tool->image())));
 
         const QUrl icon(mapping.getImage(tool->type()));
