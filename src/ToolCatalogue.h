@@ -1,13 +1,14 @@
 // The tool catalogue, one entry per tool, in catalogue order: the one place a
-// tool is written. No include guard: ToolRepository.cpp reads the entries
-// twice, once to declare the classes and once to create one of each.
+// tool is written. No include guard: ToolRepository reads the entries to
+// count them, to declare the classes and to create one object of each.
 //
 // SONVIK_TOOL(Class, type, brand, model, power, color, info): the words the
 // pages translate are marked where they stand, for lupdate; brands and
-// models stay as their makers write them. The image is the class name with
-// ".png". Three descriptions end in a character that does not show; it is
-// written as an escape so that it stays visible here. lupdate reads no u8
-// literal, so the texts are plain ones, which the compiler stores in UTF-8.
+// models stay as their makers write them; the jigsaw's type is marked in
+// ToolTypes.h. The image is the class name with ".png". Three descriptions
+// end in a character that does not show; it is written as an escape so that
+// it stays visible here. lupdate reads no u8 literal, so the texts are plain
+// ones, which the compiler stores in UTF-8.
 
 #ifndef SONVIK_TOOL
 #include <QString>

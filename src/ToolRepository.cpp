@@ -2,8 +2,6 @@
 
 #include "ToolCatalogue.h"
 
-constexpr int ToolRepository::toolCount;
-
 ToolRepository::ToolRepository()
     : m_tools{
 // The entries again, each now one object of its class.

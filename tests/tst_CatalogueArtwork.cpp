@@ -22,12 +22,17 @@ void tst_CatalogueArtwork::everyToolHasItsPictures()
     ToolRepository repository;
     TypeToImageMapping mapping;
     for (ITool *tool : repository.getAll()) {
-        QVERIFY2(QFile::exists(QStringLiteral(":/thumbs/") + tool->image()), qPrintable(tool->image()));
+        QVERIFY2(QFile::exists(QStringLiteral(":/thumbs/") + tool->image()),
+                 qPrintable(QStringLiteral("no photo %1: build/tools/ArtworkGenerator . draws it into "
+                                           "resources/thumbs/, and the bundle takes it from there")
+                                .arg(tool->image())));
 
         const QUrl icon(mapping.getImage(tool->type()));
-        QCOMPARE(icon.scheme(), QStringLiteral("qrc"));
+        const QString noIcon = QStringLiteral("no icon \"%1\" for the type %2 (src/TypeToImageMapping.cpp)")
+                                   .arg(icon.toString(), tool->type());
+        QVERIFY2(icon.scheme() == QLatin1String("qrc"), qPrintable(noIcon));
         QFile file(QLatin1Char(':') + icon.path());
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(icon.toString()));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(noIcon));
         QVERIFY(file.size() > 0);
     }
 }

@@ -99,9 +99,9 @@ void tst_EmbeddedImages::treeHoldsExactlyTheImages()
     QStringList unknown = (bundle - expected).values();
     missing.sort();
     unknown.sort();
-    QVERIFY2(missing.isEmpty(), qPrintable("not in resources/SonvikSailfish.qrc (tools/ArtworkGenerator draws a tool's photo): "
+    QVERIFY2(missing.isEmpty(), qPrintable("not in the bundle (build/tools/ArtworkGenerator . draws every picture into resources/): "
                                            + missing.join(", ")));
-    QVERIFY2(unknown.isEmpty(), qPrintable("in the bundle, but no catalogue tool's: " + unknown.join(", ")));
+    QVERIFY2(unknown.isEmpty(), qPrintable("in resources/, but no catalogue tool's photo nor a type icon: " + unknown.join(", ")));
     QCOMPARE(bundle.size(), icons.size() + photos.size() + 2);
     QVERIFY(QFileInfo(":/tools").isDir());
     QVERIFY(QFileInfo(":/thumbs").isDir());

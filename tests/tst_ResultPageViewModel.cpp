@@ -239,7 +239,12 @@ void tst_ResultPageViewModel::drawOfFixedSeconds()
     QFETCH(int, count);
     QFETCH(QStringList, rows);
 
-    QCOMPARE(texts(expectedRows(second, count)), rows);
+    // The picks are positions in the catalogue: another size picks others,
+    // to be written down again on both Qts (script/test-qt5.6).
+    const QStringList drawn = texts(expectedRows(second, count));
+    QVERIFY2(drawn == rows, qPrintable(QStringLiteral("drawn from the catalogue's %1 tools on Qt %2: {\"%3\"}")
+                                           .arg(ToolRepository::toolCount)
+                                           .arg(QString::fromLatin1(qVersion()), drawn.join(QStringLiteral("\", \"")))));
 }
 
 void tst_ResultPageViewModel::sameSecondGivesSamePicks_data()

@@ -22,6 +22,7 @@ SilicaApplicationWindow::SilicaApplicationWindow(QQuickItem *parent)
     , m_defaultPageOrientations(SilicaOrientation::Portrait)
     , m_applicationActive(QGuiApplication::applicationState() == Qt::ApplicationActive)
 {
+    m_stack->setOrientations(m_allowedOrientations, m_defaultPageOrientations);
     setFocus(true);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { setApplicationActive(state == Qt::ApplicationActive); });
@@ -37,7 +38,7 @@ void SilicaApplicationWindow::setAllowedOrientations(int orientations)
     if (m_allowedOrientations == orientations)
         return;
     m_allowedOrientations = orientations;
-    m_stack->placePages();
+    m_stack->setOrientations(m_allowedOrientations, m_defaultPageOrientations);
     emit allowedOrientationsChanged();
 }
 
@@ -56,7 +57,7 @@ void SilicaApplicationWindow::setDefaultPageOrientations(int orientations)
     if (m_defaultPageOrientations == orientations)
         return;
     m_defaultPageOrientations = orientations;
-    m_stack->placePages();
+    m_stack->setOrientations(m_allowedOrientations, m_defaultPageOrientations);
     emit defaultPageOrientationsChanged();
 }
 

@@ -1,6 +1,5 @@
 #include "SilicaPageStack.h"
 
-#include "SilicaApplicationWindow.h"
 #include "SilicaOrientation.h"
 #include "SilicaPage.h"
 #include "SilicaPageContainer.h"
@@ -346,6 +345,13 @@ SilicaPageStack::Container *SilicaPageStack::createContainer(const QVariant &pag
     return container;
 }
 
+void SilicaPageStack::setOrientations(int allowed, int pageDefault)
+{
+    m_allowedOrientations = allowed;
+    m_pageOrientations = pageDefault;
+    placePages();
+}
+
 void SilicaPageStack::placePages()
 {
     for (QQuickItem *child : m_content->childItems()) {
@@ -364,9 +370,7 @@ void SilicaPageStack::place(Container *container)
             container->page->setSize(screen);
         return;
     }
-    auto *window = qobject_cast<SilicaApplicationWindow *>(parentItem());
-    page->place(screen, window ? window->allowedOrientations() : int(SilicaOrientation::All),
-                window ? window->defaultPageOrientations() : int(SilicaOrientation::Portrait));
+    page->place(screen, m_allowedOrientations, m_pageOrientations);
 }
 
 int SilicaPageStack::indexOf(QQuickItem *page) const

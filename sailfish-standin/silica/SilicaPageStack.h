@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "SilicaOrientation.h"
+
 class QVariantAnimation;
 class SilicaPageContainer;
 
@@ -25,6 +27,9 @@ class SilicaPageContainer;
 // The back-swipe: a finger dragged to the right moves the page with it and
 // brings the one beneath in from the left; past Theme.itemSizeMedium it
 // pops. Vertical drags go on to the page's own flickables.
+//
+// The window that owns it tells it the orientations; it knows nothing of
+// the window.
 class SilicaPageStack : public QQuickItem
 {
     Q_OBJECT
@@ -57,8 +62,9 @@ public:
     // The tests of the pages list the stack's pages with it.
     Q_INVOKABLE QVariant find(const QJSValue &function);
 
-    // Lays every page out again, as the window's size or orientations say.
-    void placePages();
+    // The orientations the window allows, and those a page allows unless it
+    // says otherwise; every page is laid out again with them.
+    void setOrientations(int allowed, int pageDefault);
 
 signals:
     void currentPageChanged();
@@ -113,7 +119,11 @@ private:
     void updateDepth();
     void updateBusy();
 
+    void placePages();
+
     QQuickItem *m_content;
+    int m_allowedOrientations = SilicaOrientation::All;
+    int m_pageOrientations = SilicaOrientation::Portrait;
     QList<Container *> m_containers;
     QPointer<Container> m_current;
     QPointer<Container> m_target;
