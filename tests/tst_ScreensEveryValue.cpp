@@ -40,6 +40,18 @@ struct EveryValue
     int count() const { return tools.size(); }
     ITool *tool(int i) const { return tools.at(i); }
     IMaterial *material(int i) const { return materials.at(i % materials.size()); }
+    // The brands and models, which no line may break inside.
+    const QStringList names = [this] {
+        QStringList all;
+        for (const ITool *tool : tools) {
+            for (const char *field : { "brand", "model" }) {
+                const QString name = tool->property(field).toString();
+                if (name != QLatin1String("N/A") && !all.contains(name))
+                    all << name;
+            }
+        }
+        return all;
+    }();
     int percent(int i) const { return 99 - i % 95; }
     QVariantMap match(int i) const { return matchOf(tool(i), material(i), percent(i)); }
     // A row as the results' view model gives it to the list.
@@ -100,13 +112,18 @@ void collectTexts(QQuickItem *item, QList<QQuickItem *> &texts)
         collectTexts(child, texts);
 }
 
-QStringList textsFaults(QQuickItem *root, const QString &where)
+// Every text's fault; the text of that object name may end elided, as
+// the cover's title does where the room is less than its lines.
+QStringList textsFaults(QQuickItem *root, const QString &where, const QStringList &names,
+                        const QString &mayElide = QString())
 {
     QList<QQuickItem *> texts;
     collectTexts(root, texts);
     QStringList faults;
     for (QQuickItem *text : texts) {
-        const QString fault = TextLines::fault(text, root->width());
+        const QString fault = TextLines::fault(text, root->width(), names);
+        if (!mayElide.isEmpty() && text->objectName() == mayElide && fault.startsWith(QLatin1String("is elided")))
+            continue;
         if (!fault.isEmpty())
             faults << QStringLiteral("%1: '%2' (%3 px wide) %4").arg(where, text->property("text").toString())
                     .arg(text->width()).arg(fault);
@@ -125,6 +142,30 @@ struct PageLanguage
     }
     QTranslator translator;
     const bool loaded;
+};
+
+// The cover in a window of its own, as the home screen shows it, and back
+// among the pages when it goes.
+struct CoverWindow
+{
+    explicit CoverWindow(QQuickItem *cover)
+        : cover(cover)
+        , home(cover->parentItem())
+    {
+        window.resize(int(cover->width()), int(cover->height()));
+        cover->setParentItem(window.contentItem());
+        cover->setVisible(true);
+        window.show();
+    }
+    ~CoverWindow()
+    {
+        cover->setVisible(false);
+        cover->setParentItem(home);
+        window.close();
+    }
+    QQuickItem *cover;
+    QQuickItem *home;
+    QQuickWindow window;
 };
 
 struct FontScale
@@ -159,7 +200,7 @@ bool alike(const QList<qreal> &values)
 
 void tst_ScreensEveryValue::checkPage(const QString &where)
 {
-    m_faults += textsFaults(m_road->currentPage(), where);
+    m_faults += textsFaults(m_road->currentPage(), where, m_values.names);
 }
 
 // Every row as the user scrolls to it, and all of them laid out alike: the
@@ -208,7 +249,7 @@ QString tst_ScreensEveryValue::rowsFault(QQuickItem *list) const
 void tst_ScreensEveryValue::checkCover(const QString &where)
 {
     QQuickItem *cover = m_road->cover();
-    m_faults += textsFaults(cover, where);
+    m_faults += textsFaults(cover, where, m_values.names, QStringLiteral("coverTitle"));
     QQuickItem *title = RoadDriver::findItem(cover, QStringLiteral("coverTitle"));
     if (!title) {
         m_faults << where + QStringLiteral(": no title");
@@ -316,6 +357,8 @@ void tst_ScreensEveryValue::everyValueReads()
     QVERIFY(detail && m_road->waitForPage(QStringLiteral("detailPage")) && m_road->waitUntilSettled());
     for (int i = 0; i < values.count(); ++i) {
         detail->setProperty("match", values.match(i));
+        // Drawn, so that what Qt lays out as it draws is laid out.
+        m_road->view()->grabWindow();
         checkPage(QStringLiteral("detail of ") + values.tool(i)->property("model").toString());
     }
 
@@ -324,29 +367,31 @@ void tst_ScreensEveryValue::everyValueReads()
     QVERIFY(identification);
     QQuickItem *cover = m_road->cover();
     QVERIFY(cover);
-    const bool wasVisible = cover->isVisible();
-    cover->setVisible(true);
-    const auto show = [&](const char *method, const QVariantList &arguments, const QString &where) {
-        QGenericArgument first, second;
-        if (arguments.size() > 0)
-            first = Q_ARG(QVariant, arguments.at(0));
-        if (arguments.size() > 1)
-            second = Q_ARG(QVariant, arguments.at(1));
-        QMetaObject::invokeMethod(identification, method, first, second);
-        checkCover(where);
-    };
-    show("showReady", {}, QStringLiteral("cover ready"));
-    for (int seconds = 3; seconds >= 0; --seconds) {
-        show("showListening", { seconds, false }, QStringLiteral("cover listening"));
-        show("showListening", { seconds, true }, QStringLiteral("cover without a microphone"));
+    {
+        CoverWindow shown(cover);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        const auto show = [&](const char *method, const QVariantList &arguments, const QString &where) {
+            QGenericArgument first, second;
+            if (arguments.size() > 0)
+                first = Q_ARG(QVariant, arguments.at(0));
+            if (arguments.size() > 1)
+                second = Q_ARG(QVariant, arguments.at(1));
+            QMetaObject::invokeMethod(identification, method, first, second);
+            shown.window.grabWindow();
+            checkCover(where);
+        };
+        show("showReady", {}, QStringLiteral("cover ready"));
+        for (int seconds = 3; seconds >= 0; --seconds) {
+            show("showListening", { seconds, false }, QStringLiteral("cover listening"));
+            show("showListening", { seconds, true }, QStringLiteral("cover without a microphone"));
+        }
+        show("showAnalysing", {}, QStringLiteral("cover analysing"));
+        show("showMatches", { QVariant() }, QStringLiteral("cover without a match"));
+        for (const bool missing : { false, true })
+            show("showNothingHeard", { missing }, QStringLiteral("cover having heard nothing"));
+        for (int i = 0; i < values.count(); ++i)
+            show("showMatches", { values.match(i) }, QStringLiteral("cover with ") + values.tool(i)->property("model").toString());
     }
-    show("showAnalysing", {}, QStringLiteral("cover analysing"));
-    show("showMatches", { QVariant() }, QStringLiteral("cover without a match"));
-    for (const bool missing : { false, true })
-        show("showNothingHeard", { missing }, QStringLiteral("cover having heard nothing"));
-    for (int i = 0; i < values.count(); ++i)
-        show("showMatches", { values.match(i) }, QStringLiteral("cover with ") + values.tool(i)->property("model").toString());
-    cover->setVisible(wasVisible);
     m_road.reset();
 
     m_faults.removeDuplicates();
@@ -390,7 +435,7 @@ void tst_ScreensEveryValue::paragraphsShowWhole()
     label->setParentItem(m_road->view()->contentItem());
     label->setWidth(width);
     label->setProperty("text", text);
-    const QString fault = TextLines::fault(label.data(), width);
+    const QString fault = TextLines::fault(label.data(), width, {});
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     if (lines != QLatin1String("either"))
         QCOMPARE(label->property("lineCount").toInt() > 1, lines == QLatin1String("several"));
