@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFont>
+#include <QRegularExpression>
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
@@ -191,11 +192,24 @@ QString brokenWord(QQuickItem *item)
         return start > 1 && text.at(start - 1) == QLatin1Char('-') && text.at(start - 2).isLetter()
                 && text.at(start).isLetter();
     };
+    // Only a word wider than the whole line may break inside; a word ends
+    // at a space and after a hyphen that no word joiner holds.
+    static const QRegularExpression wordEdge(QStringLiteral("[ \\n]|-(?!\\x{2060})"));
+    const auto advance = [item](const QString &word) {
+        QTextLayout one(word, item->property("font").value<QFont>());
+        one.beginLayout();
+        const QTextLine line = one.createLine();
+        one.endLayout();
+        return line.naturalTextWidth();
+    };
     for (const int start : starts) {
         if (start > 0 && start < text.size() && !text.at(start - 1).isSpace() && !text.at(start).isSpace()
-                && !compound(start))
-            return text.left(start).section(QLatin1Char(' '), -1) + QStringLiteral(" / ")
-                    + text.mid(start).section(QLatin1Char(' '), 0, 0);
+                && !compound(start)) {
+            const QString before = text.left(start).section(wordEdge, -1);
+            const QString after = text.mid(start).section(wordEdge, 0, 0);
+            if (advance(before + after) <= width)
+                return before + QStringLiteral(" / ") + after;
+        }
     }
     return QString();
 }
@@ -591,8 +605,10 @@ void tst_Screens::everyTextFits()
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-match"))).isEmpty(), qPrintable(fault));
     QVERIFY(openFirstMatch());
     QVERIFY2(readingFault().isEmpty(), qPrintable(readingFault()));
-    // The photo is drawn 200 px wide: larger than half as much again, it blurs.
-    QVERIFY(m_road->find(QStringLiteral("detailPhoto"))->width() <= 300);
+    // Never smaller than the list's thumbnail, never larger than half as
+    // much again as its 200 px source at the ratio: larger, it blurs.
+    const qreal photo = m_road->find(QStringLiteral("detailPhoto"))->width();
+    QVERIFY2(photo >= 135 * ratio - 1 && photo <= 300 * ratio + 1, qPrintable(QString::number(photo)));
     screenshot(language + QStringLiteral("detail"));
     m_road->pressKey(Qt::Key_Escape);
     QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));

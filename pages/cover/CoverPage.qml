@@ -15,18 +15,21 @@ CoverBackground {
     readonly property bool listening: stage === identification.listening
     readonly property real room: (coverActionArea ? coverActionArea.y : cover.height) - 2 * Theme.paddingMedium
 
-    // In the part above the platform's action area. The title (and with a
-    // match, the material) take what room the other lines leave and fit
-    // their fonts to it, so that at the largest text nothing is cut off.
+    // In the part above the platform's action area, in one type scale: the
+    // title never smaller than the lines beneath it. The title takes what
+    // lines the others leave (the material keeps one), wraps between words
+    // and then ends in an ellipsis; nothing shrinks to fit.
     Column {
         id: texts
-        x: Theme.paddingLarge
-        width: cover.width - 2 * Theme.paddingLarge
-        y: Theme.paddingMedium
+        x: Theme.paddingMedium
+        width: cover.width - 2 * Theme.paddingMedium
+        y: Theme.paddingMedium + Math.max(0, (cover.room - height) / 2)
         spacing: Theme.paddingSmall
         // The room the name and the detail leave to the title and the material.
-        readonly property real spare: Math.max(0, cover.room - appName.height - spacing
-                                                 - (detail.visible ? detail.height + spacing : 0) - spacing)
+        readonly property real spare: cover.room - appName.height - spacing
+                                      - (detail.visible ? detail.height + spacing : 0)
+                                      - (material.visible ? spacing : 0)
+        readonly property real titleRoom: spare - (material.visible ? Math.ceil(materialMetrics.height) : 0)
 
         Label {
             id: appName
@@ -36,54 +39,103 @@ CoverBackground {
             color: Theme.highlightColor
             font.pixelSize: Theme.fontSizeExtraSmall
             horizontalAlignment: Text.AlignHCenter
-            truncationMode: TruncationMode.Fade
+            truncationMode: TruncationMode.Elide
         }
-        FittedLabel {
+        Label {
             id: title
             objectName: "coverTitle"
             width: parent.width
-            height: texts.spare - (material.visible ? material.height : 0)
             // As the page says it: no microphone as soon as the recording
             // finds none, not only once it gives up. A match's tool comes
             // first, its percentage after.
             text: cover.listening
                   ? (identification.microphoneMissing ? qsTr("Ingen mikrofon") : qsTr("Lyssnar"))
                   : cover.stage === identification.analysing ? qsTr("Analyserar")
-                  : cover.best ? Catalogue.shownName(cover.best)
+                  : cover.best ? (wholeWords.implicitWidth <= width ? Catalogue.shownName(cover.best)
+                                                                     : Catalogue.brokenName(cover.best))
                   : cover.stage !== identification.finished ? qsTr("Redo att lyssna")
                   : !identification.heardNothing ? qsTr("Ingen träff")
                   : identification.microphoneMissing ? qsTr("Ingen mikrofon")
                   : qsTr("Inget ljud hördes")
             color: Theme.primaryColor
-            fullSize: cover.best ? Theme.fontSizeMedium : Theme.fontSizeLarge
+            // A step down, to the detail line's size, where a word is wider
+            // than the cover or the lines at the medium size are too few;
+            // never smaller.
+            readonly property bool fitsMedium: mediumWords.implicitWidth <= width
+                                               && atMedium.lineCount * Math.ceil(mediumMetrics.height) <= texts.titleRoom
+            font.pixelSize: fitsMedium ? Theme.fontSizeMedium : detail.font.pixelSize
+            wrapMode: Text.Wrap
+            maximumLineCount: Math.max(1, Math.floor(texts.titleRoom / Math.ceil(titleMetrics.height)))
+            truncationMode: TruncationMode.Elide
+            horizontalAlignment: Text.AlignHCenter
+
+            FontMetrics {
+                id: titleMetrics
+                font: title.font
+            }
+            FontMetrics {
+                id: mediumMetrics
+                font.pixelSize: Theme.fontSizeMedium
+            }
+            Text {
+                id: mediumWords
+                visible: false
+                font.pixelSize: Theme.fontSizeMedium
+                textFormat: Text.PlainText
+                text: Catalogue.breakable(title.text)
+            }
+            // A name whose brand or model is wider than the cover at the
+            // detail line's size breaks between their words instead.
+            Text {
+                id: wholeWords
+                visible: false
+                font.pixelSize: detail.font.pixelSize
+                textFormat: Text.PlainText
+                text: cover.best ? Catalogue.breakable(Catalogue.shownName(cover.best)) : ""
+            }
+            Text {
+                id: atMedium
+                visible: false
+                width: title.width
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontSizeMedium
+                textFormat: Text.PlainText
+                text: title.text
+            }
         }
         WrappingLabel {
             id: detail
             objectName: "coverDetail"
             width: parent.width
-            text: cover.listening ? (identification.microphoneMissing ? ""
-                                     : qsTr("%n s kvar", "", identification.secondsLeft))
-                  : cover.best ? qsTr("%1 %").arg(cover.best.match)
-                  : ""
+            text: Catalogue.prose(cover.listening ? (identification.microphoneMissing ? ""
+                                                   : qsTr("%n s kvar", "", identification.secondsLeft))
+                                  : cover.best ? qsTr("%1 %").arg(cover.best.match)
+                                  : "")
             visible: text.length > 0
             color: cover.best ? Theme.highlightColor : Theme.secondaryColor
             font.pixelSize: Theme.fontSizeSmall
             horizontalAlignment: Text.AlignHCenter
         }
-        FittedLabel {
+        Label {
             id: material
             objectName: "coverMaterial"
             width: parent.width
-            // Its share of the room as at the full size, but never less than
-            // its lines take at the smallest.
-            height: Math.min(texts.spare, Math.max(Math.round(texts.spare * fullHeight / (fullHeight + title.fullHeight)),
-                                                   smallestHeight))
             //: %1 is the material that the tool works on
             text: cover.best ? qsTr("på %1").arg(Catalogue.word(cover.best.material)) : ""
             visible: text.length > 0
             color: Theme.secondaryColor
-            fullSize: Theme.fontSizeExtraSmall
-            verticalAlignment: Text.AlignTop
+            font.pixelSize: Theme.fontSizeExtraSmall
+            wrapMode: Text.Wrap
+            // Two lines, where the title leaves them.
+            maximumLineCount: Math.max(1, Math.min(2, Math.floor((texts.spare - title.height)
+                                                                 / Math.ceil(materialMetrics.height))))
+            truncationMode: TruncationMode.Elide
+
+            FontMetrics {
+                id: materialMetrics
+                font: material.font
+            }
+            horizontalAlignment: Text.AlignHCenter
         }
     }
 
