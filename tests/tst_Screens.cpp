@@ -675,6 +675,13 @@ void tst_Screens::coverHoldsEveryMatch()
             // Drawn once, so that the cover's column lays its texts out.
             shown.window.grabWindow();
             fault = readingFault(cover);
+            // One type scale: the title is never smaller than the line beneath it.
+            const auto size = [cover](const char *name) {
+                return RoadDriver::findItem(cover, QLatin1String(name))->property("font").value<QFont>().pixelSize();
+            };
+            if (fault.isEmpty() && size("coverTitle") < size("coverDetail"))
+                fault = QStringLiteral("the title at %1 px under its detail at %2 px")
+                                .arg(size("coverTitle")).arg(size("coverDetail"));
             if (!fault.isEmpty())
                 fault = QStringLiteral("%1 on %2: %3").arg(match.value(QStringLiteral("model")).toString(),
                                                            match.value(QStringLiteral("material")).toString(), fault);
@@ -685,11 +692,12 @@ void tst_Screens::coverHoldsEveryMatch()
 }
 
 // Every size is a phone's size at its own pixel ratio: the same page at
-// 1.75 is 1.75 times as large as at 1.0, whatever the window.
+// 1.75 is 1.75 times as large as at 1.0, whatever the window; the detail
+// page's photo too.
 void tst_Screens::sizesFollowThePixelRatio()
 {
-    QList<qreal> buttons, fonts;
-    for (const qreal ratio : { 1.0, 1.25, 1.75 }) {
+    QList<qreal> buttons, fonts, photos;
+    for (const qreal ratio : { 1.0, 1.25, 1.75, 3.0 }) {
         QVERIFY(loadRoad(QSize(qRound(540 * ratio), qRound(960 * ratio)), ratio));
         buttons << m_road->find(QStringLiteral("listenButton"))->width() / ratio;
         QQuickItem *results = pushResults(4);
@@ -697,8 +705,12 @@ void tst_Screens::sizesFollowThePixelRatio()
         QQuickItem *row = RoadDriver::findItem(results, QStringLiteral("toolName"));
         QVERIFY(row);
         fonts << row->property("font").value<QFont>().pixelSize() / ratio;
+        QVERIFY(m_road->push(QStringLiteral("DetailPage.qml"), { { QStringLiteral("match"), sampleMatch() },
+                                                                 { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));
+        QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
+        photos << m_road->find(QStringLiteral("detailPhoto"))->width() / ratio;
     }
-    for (const QList<qreal> &sizes : { buttons, fonts }) {
+    for (const QList<qreal> &sizes : { buttons, fonts, photos }) {
         const auto [lowest, highest] = std::minmax_element(sizes.cbegin(), sizes.cend());
         QVERIFY2(*highest - *lowest <= 1.0, qPrintable(QStringLiteral("%1 to %2").arg(*lowest).arg(*highest)));
     }
