@@ -13,6 +13,7 @@
 
 #include "IMaterial.h"
 #include "ITool.h"
+#include "Languages.h"
 #include "LegacyRandom.h"
 #include "MaterialRepository.h"
 #include "PageTest.h"
@@ -496,8 +497,7 @@ void tst_Screens::everyTextFits_data()
         { "tablet 1536x2048", QSize(1536, 2048), 2.0 }, { "tablet 2048x1536", QSize(2048, 1536), 2.0 },
         { "desktop 1280x720", QSize(1280, 720), 1.0 },
     };
-    const QStringList languages = { QStringLiteral("sv"), QStringLiteral("en"), QStringLiteral("fi"),
-                                    QStringLiteral("de"), QStringLiteral("ru") };
+    const QStringList languages = Languages::all();
     // SONVIK_SCREENS_SHARD=i/n keeps every n-th row from the i-th, so that
     // ctest lays the settings out side by side.
     const QStringList shard = qEnvironmentVariable("SONVIK_SCREENS_SHARD").split(QLatin1Char('/'));
@@ -520,17 +520,21 @@ void tst_Screens::everyTextFits_data()
         }
         return;
     }
-    // Each screen, language, ambience and text size at least once.
-    add(screens[0], QStringLiteral("sv"), false, false);
-    add(screens[1], QStringLiteral("en"), true, false);
-    add(screens[2], QStringLiteral("fi"), false, true);
-    add(screens[3], QStringLiteral("de"), true, true);
-    add(screens[4], QStringLiteral("ru"), true, false);
-    add(screens[5], QStringLiteral("ru"), false, true);
-    add(screens[6], QStringLiteral("de"), false, false);
-    add(screens[7], QStringLiteral("sv"), true, true);
-    add(screens[8], QStringLiteral("en"), false, false);
-    add(screens[0], QStringLiteral("ru"), true, true);
+    // Each screen, language, ambience and text size at least once, the
+    // languages taking turns.
+    struct Setting
+    {
+        int screen;
+        bool light;
+        bool largest;
+    };
+    const QList<Setting> quick = { { 0, false, false }, { 1, true, false }, { 2, false, true }, { 3, true, true },
+                                   { 4, true, false },  { 5, false, true }, { 6, false, false }, { 7, true, true },
+                                   { 8, false, false }, { 0, true, true } };
+    for (int i = 0; i < std::max(quick.size(), languages.size()); ++i) {
+        const Setting &setting = quick.at(i % quick.size());
+        add(screens[setting.screen], languages.at(i % languages.size()), setting.light, setting.largest);
+    }
 }
 
 void tst_Screens::everyTextFits()
@@ -629,9 +633,9 @@ void tst_Screens::coverHoldsEveryMatch_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<qreal>("ratio");
-    for (const char *language : { "sv", "en", "fi", "de", "ru" }) {
+    for (const QString &language : Languages::all()) {
         for (const qreal ratio : { 1.0, 1.25, 1.75 })
-            QTest::addRow("%s %g", language, ratio) << QString::fromLatin1(language) << ratio;
+            QTest::addRow("%s %g", qPrintable(language), ratio) << language << ratio;
     }
 }
 
