@@ -164,7 +164,7 @@ function name(match) {
 // joins two parts of it ("B18/55-F1", "C 18 Li 5,2-Plus"), which line
 // breaking otherwise allows.
 function unbroken(text) {
-    return text.replace(/([\-\/])(?=\S)/g, "$1\u2060")
+    return text.replace(/([\-\/])(?=[^\s\u2060])/g, "$1\u2060")
 }
 
 // The name as the pages show it: a line may break between brand and model,
@@ -191,10 +191,10 @@ function whole(text) {
 // Running text (a description, a page text with a number) as a label shows
 // it: its lines break between words and after a compound's hyphen, but a
 // number stays with the word after it, its unit ("230 V", "18 %", "3 s"),
-// and a unit with a slash or a range with a dash stays whole ("slag/min",
-// "16–24 mm").
+// and a unit with a slash, a range with a dash or a number with a hyphen
+// stays whole ("slag/min", "16–24 mm", "4-stegs").
 function prose(text) {
-    return text.replace(/(\d) (?=[^\s\d])/g, "$1\u00A0").replace(/([\/\u2013])(?=\S)/g, "$1\u2060")
+    return text.replace(/(\d) (?=[^\s\d])/g, "$1\u00A0").replace(/([\/\u2013]|\d-)(?=\S)/g, "$1\u2060")
 }
 
 // The places where a label may break the text, as line breaks: its spaces

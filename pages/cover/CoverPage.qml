@@ -4,42 +4,61 @@ import "../Catalogue.js" as Catalogue
 import ".."
 
 // Where the user is, seen from the home screen: ready, listening with the
-// time left, analysing, the best match or none, always under the app's
-// name. Still pictures only: a cover runs no animation. Its one action fits
-// the moment: while listening it cancels, otherwise it listens anew.
+// time left, analysing, the best match or none, under the app's name where
+// there is room for it. Still pictures only: a cover runs no animation. Its
+// one action fits the moment: while listening it cancels, otherwise it
+// listens anew.
 CoverBackground {
     id: cover
     objectName: "coverPage"
     readonly property int stage: identification.stage
     readonly property var best: stage === identification.finished ? identification.best : null
     readonly property bool listening: stage === identification.listening
-    readonly property real room: (coverActionArea ? coverActionArea.y : cover.height) - 2 * Theme.paddingMedium
+    readonly property real above: coverActionArea ? coverActionArea.y : cover.height
+    // Room for the texts: less a margin, or all of it where they do not fit
+    // beneath the app's name, and then without it and with no spacing.
+    readonly property real room: above - (texts.named ? 2 * Theme.paddingSmall : 0)
 
     // In the part above the platform's action area, in one type scale: the
-    // title never smaller than the lines beneath it. The title takes what
-    // lines the others leave (the material keeps one), wraps between words
-    // and then ends in an ellipsis; nothing shrinks to fit.
+    // title never smaller than the lines beneath it, nothing shrunk to fit.
+    // The title and the material wrap between words; where they do not fit
+    // with the lines beside them, the app's name and the spacing give way
+    // first, and only then do they end in an ellipsis, the material before
+    // the title.
     Column {
         id: texts
         x: Theme.paddingMedium
         width: cover.width - 2 * Theme.paddingMedium
-        y: Theme.paddingMedium + Math.max(0, (cover.room - height) / 2)
-        spacing: Theme.paddingSmall
-        // The room the name and the detail leave to the title and the material.
-        readonly property real spare: cover.room - appName.height - spacing
-                                      - (detail.visible ? detail.height + spacing : 0)
-                                      - (material.visible ? spacing : 0)
-        readonly property real titleRoom: spare - (material.visible ? Math.ceil(materialMetrics.height) : 0)
+        y: (cover.above - cover.room) / 2 + Math.max(0, (cover.room - height) / 2)
+        spacing: named ? Theme.paddingSmall : 0
+        readonly property real nameRoom: Math.ceil(nameMetrics.height) + Theme.paddingSmall
+        readonly property real materialLine: Math.ceil(materialMetrics.height)
+        // What the detail and the material take beneath the app's name, the
+        // material one line at least.
+        readonly property real beneath: (detail.visible ? detail.height + Theme.paddingSmall : 0)
+                                        + (material.visible ? materialLine + Theme.paddingSmall : 0)
+        readonly property real materialMore: material.visible ? wholeMaterial.implicitHeight - materialLine : 0
+        readonly property bool named: nameRoom + wholeTitle.implicitHeight + beneath + materialMore
+                                      <= cover.above - 2 * Theme.paddingSmall
+        readonly property real titleRoom: named ? cover.room - nameRoom - beneath
+                                                : cover.room - (detail.visible ? detail.height : 0)
+                                                  - (material.visible ? materialLine : 0)
 
         Label {
             id: appName
             objectName: "coverApp"
             width: parent.width
+            visible: texts.named
             text: "Sonvik"
             color: Theme.highlightColor
             font.pixelSize: Theme.fontSizeExtraSmall
             horizontalAlignment: Text.AlignHCenter
             truncationMode: TruncationMode.Elide
+
+            FontMetrics {
+                id: nameMetrics
+                font: appName.font
+            }
         }
         Label {
             id: title
@@ -59,10 +78,12 @@ CoverBackground {
                   : qsTr("Inget ljud hördes")
             color: Theme.primaryColor
             // A step down, to the detail line's size, where a word is wider
-            // than the cover or the lines at the medium size are too few;
-            // never smaller.
+            // than the cover or the lines at the medium size are too many
+            // beneath the app's name; never smaller.
             readonly property bool fitsMedium: mediumWords.implicitWidth <= width
-                                               && atMedium.lineCount * Math.ceil(mediumMetrics.height) <= texts.titleRoom
+                                               && atMedium.lineCount * Math.ceil(mediumMetrics.height)
+                                                  <= cover.above - 2 * Theme.paddingSmall - texts.nameRoom
+                                                     - texts.beneath
             font.pixelSize: fitsMedium ? Theme.fontSizeMedium : detail.font.pixelSize
             wrapMode: Text.Wrap
             maximumLineCount: Math.max(1, Math.floor(texts.titleRoom / Math.ceil(titleMetrics.height)))
@@ -102,6 +123,15 @@ CoverBackground {
                 textFormat: Text.PlainText
                 text: title.text
             }
+            Text {
+                id: wholeTitle
+                visible: false
+                width: title.width
+                wrapMode: Text.Wrap
+                font: title.font
+                textFormat: Text.PlainText
+                text: title.text
+            }
         }
         WrappingLabel {
             id: detail
@@ -126,16 +156,25 @@ CoverBackground {
             color: Theme.secondaryColor
             font.pixelSize: Theme.fontSizeExtraSmall
             wrapMode: Text.Wrap
-            // Two lines, where the title leaves them.
-            maximumLineCount: Math.max(1, Math.min(2, Math.floor((texts.spare - title.height)
-                                                                 / Math.ceil(materialMetrics.height))))
+            // The lines the title leaves.
+            maximumLineCount: Math.max(1, Math.floor((texts.titleRoom + texts.materialLine - title.height)
+                                                     / texts.materialLine))
             truncationMode: TruncationMode.Elide
+            horizontalAlignment: Text.AlignHCenter
 
             FontMetrics {
                 id: materialMetrics
                 font: material.font
             }
-            horizontalAlignment: Text.AlignHCenter
+            Text {
+                id: wholeMaterial
+                visible: false
+                width: material.width
+                wrapMode: Text.Wrap
+                font: material.font
+                textFormat: Text.PlainText
+                text: material.text
+            }
         }
     }
 
