@@ -96,6 +96,9 @@ private:
 
     // Every fault of the setting in hand, so that one run shows them all.
     QStringList m_faults;
+    // The theme's page margin on the road in hand: a page's whole line is
+    // its width less two of them.
+    qreal m_pageMargin = 0;
     // Outlives every road, whose rows point at its tools and materials.
     const EveryValue m_values;
 };
@@ -114,14 +117,14 @@ void collectTexts(QQuickItem *item, QList<QQuickItem *> &texts)
 
 // Every text's fault; the text of that object name may end elided, as
 // the cover's title does where the room is less than its lines.
-QStringList textsFaults(QQuickItem *root, const QString &where, const QStringList &names,
+QStringList textsFaults(QQuickItem *root, qreal wholeLine, const QString &where, const QStringList &names,
                         const QString &mayElide = QString())
 {
     QList<QQuickItem *> texts;
     collectTexts(root, texts);
     QStringList faults;
     for (QQuickItem *text : texts) {
-        const QString fault = TextLines::fault(text, root->width(), names);
+        const QString fault = TextLines::fault(text, wholeLine, names);
         if (!mayElide.isEmpty() && text->objectName() == mayElide && fault.startsWith(QLatin1String("is elided")))
             continue;
         if (!fault.isEmpty())
@@ -200,7 +203,8 @@ bool alike(const QList<qreal> &values)
 
 void tst_ScreensEveryValue::checkPage(const QString &where)
 {
-    m_faults += textsFaults(m_road->currentPage(), where, m_values.names);
+    QQuickItem *page = m_road->currentPage();
+    m_faults += textsFaults(page, page->width() - 2 * m_pageMargin, where, m_values.names);
 }
 
 // Every row as the user scrolls to it, and all of them laid out alike: the
@@ -249,12 +253,13 @@ QString tst_ScreensEveryValue::rowsFault(QQuickItem *list) const
 void tst_ScreensEveryValue::checkCover(const QString &where)
 {
     QQuickItem *cover = m_road->cover();
-    m_faults += textsFaults(cover, where, m_values.names, QStringLiteral("coverTitle"));
+    // The title takes the cover's whole line.
     QQuickItem *title = RoadDriver::findItem(cover, QStringLiteral("coverTitle"));
     if (!title) {
         m_faults << where + QStringLiteral(": no title");
         return;
     }
+    m_faults += textsFaults(cover, title->width(), where, m_values.names, QStringLiteral("coverTitle"));
     const int titleSize = TextLines::drawnPixelSize(title);
     for (const char *name : { "coverDetail", "coverMaterial" }) {
         QQuickItem *line = RoadDriver::findItem(cover, QLatin1String(name));
@@ -319,6 +324,12 @@ void tst_ScreensEveryValue::everyValueReads()
     const FontScale scale(fontScale);
     m_faults.clear();
     QVERIFY(loadRoad(size, ratio));
+    QQmlComponent theme(m_road->view()->engine());
+    theme.setData("import QtQuick 2.6\nimport Sailfish.Silica 1.0\n"
+                  "QtObject { readonly property real margin: Theme.horizontalPageMargin }", QUrl());
+    QScopedPointer<QObject> margin(theme.create());
+    QVERIFY2(margin, qPrintable(theme.errorString()));
+    m_pageMargin = margin->property("margin").toReal();
     checkPage(QStringLiteral("start page"));
     QVERIFY(m_road->pullDown(QStringLiteral("aboutItem")));
     QVERIFY(m_road->waitForPage(QStringLiteral("aboutPage")));

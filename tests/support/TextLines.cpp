@@ -111,9 +111,10 @@ bool breakAllowed(const QString &text, int start, const QVector<bool> &inName)
             || before == QChar(0x2010) || before == QChar(0x2013);
 }
 
-// The word the line break at start falls in is wider than the whole line:
-// it cannot but break inside.
-bool tooWideForALine(QQuickItem *text, const QString &shown, int start, const QVector<bool> &inName)
+// The word the line break at start falls in is wider than the whole line
+// of its page: it cannot but break inside.
+bool tooWideForALine(QQuickItem *text, const QString &shown, int start, const QVector<bool> &inName,
+                     qreal wholeLine)
 {
     int first = start, last = start;
     while (first > 0 && !shown.at(first - 1).isSpace() && !breakAllowed(shown, first, inName))
@@ -122,7 +123,7 @@ bool tooWideForALine(QQuickItem *text, const QString &shown, int start, const QV
         ++last;
     QFont font = text->property("font").value<QFont>();
     font.setPixelSize(TextLines::drawnPixelSize(text));
-    return naturalWidth(shown.mid(first, last - first), font) > lineWidth(text);
+    return naturalWidth(shown.mid(first, last - first), font) > wholeLine;
 }
 
 // The units the pages and the catalogue write after a number, in every
@@ -210,7 +211,7 @@ QString TextLines::fault(QQuickItem *text, qreal wholeLine, const QStringList &n
         if (i == 0)
             continue;
         if (!shown.at(start - 1).isSpace() && !shown.at(start).isSpace() && !breakAllowed(shown, start, inName)
-                && !tooWideForALine(text, shown, start, inName))
+                && !tooWideForALine(text, shown, start, inName, wholeLine))
             return QStringLiteral("breaks a word: ") + around(shown, start);
         const QString before = shown.left(start).trimmed();
         const QString after = shown.mid(start).trimmed();

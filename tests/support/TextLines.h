@@ -22,7 +22,7 @@ QStringList lines(QQuickItem *text, QString *fault);
 // Empty when the text shows whole and reads well, else what is wrong: a
 // text cut off, faded out or elided (unless it is one word, without a
 // space or a hyphen, wider than the whole line of its page), a line that
-// starts inside a word (but one wider than the line; running text may
+// starts inside a word (but one wider than the whole line; running text may
 // break after a hyphen, none of the names inside), a number whose unit
 // went to the next line, or a line that starts with a separator.
 QString fault(QQuickItem *text, qreal wholeLine, const QStringList &names);
