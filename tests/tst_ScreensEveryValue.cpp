@@ -115,6 +115,36 @@ void collectTexts(QQuickItem *item, QList<QQuickItem *> &texts)
         collectTexts(child, texts);
 }
 
+// What Qt has laid out of every text under the root.
+QString layoutSnapshot(QQuickItem *root)
+{
+    QList<QQuickItem *> texts;
+    collectTexts(root, texts);
+    QString snapshot;
+    for (QQuickItem *text : texts) {
+        snapshot += QStringLiteral("%1 %2 %3 %4 %5\n").arg(text->property("text").toString()).arg(text->width())
+                .arg(text->property("lineCount").toInt()).arg(text->property("contentWidth").toReal())
+                .arg(text->property("truncated").toBool());
+    }
+    return snapshot;
+}
+
+// Draws the window until what it shows under the root is laid out: a
+// binding on what a text laid out may lay out another on the next frame.
+bool drawSettled(QQuickWindow *window, QQuickItem *root)
+{
+    window->grabWindow();
+    QString before = layoutSnapshot(root);
+    for (int frame = 0; frame < 10; ++frame) {
+        window->grabWindow();
+        const QString after = layoutSnapshot(root);
+        if (after == before)
+            return true;
+        before = after;
+    }
+    return false;
+}
+
 // Every text's fault; the text of that object name may end elided, as
 // the cover's title does where the room is less than its lines.
 QStringList textsFaults(QQuickItem *root, qreal wholeLine, const QString &where, const QStringList &names,
@@ -354,8 +384,7 @@ void tst_ScreensEveryValue::everyValueReads()
     list->setProperty("model", rows);
     QTRY_COMPARE_WITH_TIMEOUT(itemsNamed(list, QStringLiteral("toolName")).size(), values.count(),
                               RoadDriver::PageTimeout);
-    // Drawn once, so that the rows' columns have placed their texts.
-    m_road->view()->grabWindow();
+    QVERIFY(drawSettled(m_road->view(), results));
     checkPage(QStringLiteral("results"));
     const QString rowFault = rowsFault(list);
     if (!rowFault.isEmpty())
@@ -368,8 +397,8 @@ void tst_ScreensEveryValue::everyValueReads()
     QVERIFY(detail && m_road->waitForPage(QStringLiteral("detailPage")) && m_road->waitUntilSettled());
     for (int i = 0; i < values.count(); ++i) {
         detail->setProperty("match", values.match(i));
-        // Drawn, so that what Qt lays out as it draws is laid out.
-        m_road->view()->grabWindow();
+        if (!drawSettled(m_road->view(), detail))
+            m_faults << QStringLiteral("detail of %1: never settles").arg(values.tool(i)->property("model").toString());
         checkPage(QStringLiteral("detail of ") + values.tool(i)->property("model").toString());
     }
 
@@ -388,8 +417,10 @@ void tst_ScreensEveryValue::everyValueReads()
             if (arguments.size() > 1)
                 second = Q_ARG(QVariant, arguments.at(1));
             QMetaObject::invokeMethod(identification, method, first, second);
-            shown.window.grabWindow();
-            checkCover(where);
+            if (drawSettled(&shown.window, cover))
+                checkCover(where);
+            else
+                m_faults << where + QStringLiteral(": never settles");
         };
         show("showReady", {}, QStringLiteral("cover ready"));
         for (int seconds = 3; seconds >= 0; --seconds) {
