@@ -1,6 +1,7 @@
 import QtQuick 2.6
 import Sailfish.Silica 1.0
 import Vellorin 1.0
+import "Catalogue.js" as Catalogue
 
 // Listens while it is the current page: leaving it ends the recording at
 // once. A recording that heard nothing is not analysed: matches drawn from
@@ -125,7 +126,7 @@ RoadPage {
                 maximumValue: recordingPage.recordingSeconds
                 value: recordingPage.recordingSeconds - recordingPage.secondsLeft
                 //: %n is the number of seconds the recording still needs
-                label: qsTr("%n\u00A0s kvar", "", recordingPage.secondsLeft)
+                label: Catalogue.prose(qsTr("%n\u00A0s kvar", "", recordingPage.secondsLeft))
             }
 
             Column {

@@ -150,15 +150,18 @@ void tst_Pages::listenAnalyseAndShowMatches()
                 parts << value;
         }
         const QString name = parts.isEmpty() ? tool->property("type").toString() : parts.join(QLatin1Char(' '));
-        // The tool outranks its percentage on the cover.
-        // Shown with word joiners after its hyphens and slashes.
-        const QChar joiner(0x2060);
-        QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")).remove(joiner), name);
+        // The tool outranks its percentage on the cover. Texts are shown
+        // with word joiners after hyphens and slashes, and no-break spaces
+        // inside a name and after a number.
+        const auto plain = [](QString text) {
+            return text.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+        };
+        QCOMPARE(plain(m_road->coverText(QStringLiteral("coverTitle"))), name);
         QCOMPARE(m_road->coverText(QStringLiteral("coverDetail")),
                  QStringLiteral("%1\u00A0%").arg(rows.first()->property("match").toInt()));
         QQuickItem *firstName = RoadDriver::findItem(list, QStringLiteral("toolName"));
         QVERIFY(firstName);
-        QCOMPARE(firstName->property("text").toString().remove(joiner), name);
+        QCOMPARE(plain(firstName->property("text").toString()), name);
         QQuickItem *rowGraph = RoadDriver::findItem(list, QStringLiteral("rowGraph"));
         QVERIFY(rowGraph);
         QCOMPARE(rowGraph->property("data").toByteArray(), recorded);
@@ -168,7 +171,7 @@ void tst_Pages::listenAnalyseAndShowMatches()
         QVERIFY(m_road->waitUntilSettled());
         m_road->clickItem(firstName);
         QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
-        QCOMPARE(m_road->find(QStringLiteral("description"))->property("text").toString().remove(joiner),
+        QCOMPARE(plain(m_road->find(QStringLiteral("description"))->property("text").toString()),
                  tool->property("info").toString());
         m_road->swipeBack();
         QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));

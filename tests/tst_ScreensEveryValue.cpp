@@ -40,6 +40,18 @@ struct EveryValue
     int count() const { return tools.size(); }
     ITool *tool(int i) const { return tools.at(i); }
     IMaterial *material(int i) const { return materials.at(i % materials.size()); }
+    // The brands and models, which no line may break inside.
+    const QStringList names = [this] {
+        QStringList all;
+        for (const ITool *tool : tools) {
+            for (const char *field : { "brand", "model" }) {
+                const QString name = tool->property(field).toString();
+                if (name != QLatin1String("N/A") && !all.contains(name))
+                    all << name;
+            }
+        }
+        return all;
+    }();
     int percent(int i) const { return 99 - i % 95; }
     QVariantMap match(int i) const { return matchOf(tool(i), material(i), percent(i)); }
     // A row as the results' view model gives it to the list.
@@ -84,6 +96,9 @@ private:
 
     // Every fault of the setting in hand, so that one run shows them all.
     QStringList m_faults;
+    // The theme's page margin on the road in hand: a page's whole line is
+    // its width less two of them.
+    qreal m_pageMargin = 0;
     // Outlives every road, whose rows point at its tools and materials.
     const EveryValue m_values;
 };
@@ -100,13 +115,48 @@ void collectTexts(QQuickItem *item, QList<QQuickItem *> &texts)
         collectTexts(child, texts);
 }
 
-QStringList textsFaults(QQuickItem *root, const QString &where)
+// What Qt has laid out of every text under the root.
+QString layoutSnapshot(QQuickItem *root)
+{
+    QList<QQuickItem *> texts;
+    collectTexts(root, texts);
+    QString snapshot;
+    for (QQuickItem *text : texts) {
+        snapshot += QStringLiteral("%1 %2 %3 %4 %5\n").arg(text->property("text").toString()).arg(text->width())
+                .arg(text->property("lineCount").toInt()).arg(text->property("contentWidth").toReal())
+                .arg(text->property("truncated").toBool());
+    }
+    return snapshot;
+}
+
+// Draws the window until what it shows under the root is laid out: a
+// binding on what a text laid out may lay out another on the next frame.
+bool drawSettled(QQuickWindow *window, QQuickItem *root)
+{
+    window->grabWindow();
+    QString before = layoutSnapshot(root);
+    for (int frame = 0; frame < 10; ++frame) {
+        window->grabWindow();
+        const QString after = layoutSnapshot(root);
+        if (after == before)
+            return true;
+        before = after;
+    }
+    return false;
+}
+
+// Every text's fault; the text of that object name may end elided, as
+// the cover's title does where the room is less than its lines.
+QStringList textsFaults(QQuickItem *root, qreal wholeLine, const QString &where, const QStringList &names,
+                        const QString &mayElide = QString())
 {
     QList<QQuickItem *> texts;
     collectTexts(root, texts);
     QStringList faults;
     for (QQuickItem *text : texts) {
-        const QString fault = TextLines::fault(text, root->width());
+        const QString fault = TextLines::fault(text, wholeLine, names);
+        if (!mayElide.isEmpty() && text->objectName() == mayElide && fault.startsWith(QLatin1String("is elided")))
+            continue;
         if (!fault.isEmpty())
             faults << QStringLiteral("%1: '%2' (%3 px wide) %4").arg(where, text->property("text").toString())
                     .arg(text->width()).arg(fault);
@@ -125,6 +175,30 @@ struct PageLanguage
     }
     QTranslator translator;
     const bool loaded;
+};
+
+// The cover in a window of its own, as the home screen shows it, and back
+// among the pages when it goes.
+struct CoverWindow
+{
+    explicit CoverWindow(QQuickItem *cover)
+        : cover(cover)
+        , home(cover->parentItem())
+    {
+        window.resize(int(cover->width()), int(cover->height()));
+        cover->setParentItem(window.contentItem());
+        cover->setVisible(true);
+        window.show();
+    }
+    ~CoverWindow()
+    {
+        cover->setVisible(false);
+        cover->setParentItem(home);
+        window.close();
+    }
+    QQuickItem *cover;
+    QQuickItem *home;
+    QQuickWindow window;
 };
 
 struct FontScale
@@ -159,7 +233,8 @@ bool alike(const QList<qreal> &values)
 
 void tst_ScreensEveryValue::checkPage(const QString &where)
 {
-    m_faults += textsFaults(m_road->currentPage(), where);
+    QQuickItem *page = m_road->currentPage();
+    m_faults += textsFaults(page, page->width() - 2 * m_pageMargin, where, m_values.names);
 }
 
 // Every row as the user scrolls to it, and all of them laid out alike: the
@@ -208,12 +283,13 @@ QString tst_ScreensEveryValue::rowsFault(QQuickItem *list) const
 void tst_ScreensEveryValue::checkCover(const QString &where)
 {
     QQuickItem *cover = m_road->cover();
-    m_faults += textsFaults(cover, where);
+    // The title takes the cover's whole line.
     QQuickItem *title = RoadDriver::findItem(cover, QStringLiteral("coverTitle"));
     if (!title) {
         m_faults << where + QStringLiteral(": no title");
         return;
     }
+    m_faults += textsFaults(cover, title->width(), where, m_values.names, QStringLiteral("coverTitle"));
     const int titleSize = TextLines::drawnPixelSize(title);
     for (const char *name : { "coverDetail", "coverMaterial" }) {
         QQuickItem *line = RoadDriver::findItem(cover, QLatin1String(name));
@@ -278,6 +354,12 @@ void tst_ScreensEveryValue::everyValueReads()
     const FontScale scale(fontScale);
     m_faults.clear();
     QVERIFY(loadRoad(size, ratio));
+    QQmlComponent theme(m_road->view()->engine());
+    theme.setData("import QtQuick 2.6\nimport Sailfish.Silica 1.0\n"
+                  "QtObject { readonly property real margin: Theme.horizontalPageMargin }", QUrl());
+    QScopedPointer<QObject> margin(theme.create());
+    QVERIFY2(margin, qPrintable(theme.errorString()));
+    m_pageMargin = margin->property("margin").toReal();
     checkPage(QStringLiteral("start page"));
     QVERIFY(m_road->pullDown(QStringLiteral("aboutItem")));
     QVERIFY(m_road->waitForPage(QStringLiteral("aboutPage")));
@@ -302,8 +384,7 @@ void tst_ScreensEveryValue::everyValueReads()
     list->setProperty("model", rows);
     QTRY_COMPARE_WITH_TIMEOUT(itemsNamed(list, QStringLiteral("toolName")).size(), values.count(),
                               RoadDriver::PageTimeout);
-    // Drawn once, so that the rows' columns have placed their texts.
-    m_road->view()->grabWindow();
+    QVERIFY(drawSettled(m_road->view(), results));
     checkPage(QStringLiteral("results"));
     const QString rowFault = rowsFault(list);
     if (!rowFault.isEmpty())
@@ -316,6 +397,8 @@ void tst_ScreensEveryValue::everyValueReads()
     QVERIFY(detail && m_road->waitForPage(QStringLiteral("detailPage")) && m_road->waitUntilSettled());
     for (int i = 0; i < values.count(); ++i) {
         detail->setProperty("match", values.match(i));
+        if (!drawSettled(m_road->view(), detail))
+            m_faults << QStringLiteral("detail of %1: never settles").arg(values.tool(i)->property("model").toString());
         checkPage(QStringLiteral("detail of ") + values.tool(i)->property("model").toString());
     }
 
@@ -324,29 +407,33 @@ void tst_ScreensEveryValue::everyValueReads()
     QVERIFY(identification);
     QQuickItem *cover = m_road->cover();
     QVERIFY(cover);
-    const bool wasVisible = cover->isVisible();
-    cover->setVisible(true);
-    const auto show = [&](const char *method, const QVariantList &arguments, const QString &where) {
-        QGenericArgument first, second;
-        if (arguments.size() > 0)
-            first = Q_ARG(QVariant, arguments.at(0));
-        if (arguments.size() > 1)
-            second = Q_ARG(QVariant, arguments.at(1));
-        QMetaObject::invokeMethod(identification, method, first, second);
-        checkCover(where);
-    };
-    show("showReady", {}, QStringLiteral("cover ready"));
-    for (int seconds = 3; seconds >= 0; --seconds) {
-        show("showListening", { seconds, false }, QStringLiteral("cover listening"));
-        show("showListening", { seconds, true }, QStringLiteral("cover without a microphone"));
+    {
+        CoverWindow shown(cover);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        const auto show = [&](const char *method, const QVariantList &arguments, const QString &where) {
+            QGenericArgument first, second;
+            if (arguments.size() > 0)
+                first = Q_ARG(QVariant, arguments.at(0));
+            if (arguments.size() > 1)
+                second = Q_ARG(QVariant, arguments.at(1));
+            QMetaObject::invokeMethod(identification, method, first, second);
+            if (drawSettled(&shown.window, cover))
+                checkCover(where);
+            else
+                m_faults << where + QStringLiteral(": never settles");
+        };
+        show("showReady", {}, QStringLiteral("cover ready"));
+        for (int seconds = 3; seconds >= 0; --seconds) {
+            show("showListening", { seconds, false }, QStringLiteral("cover listening"));
+            show("showListening", { seconds, true }, QStringLiteral("cover without a microphone"));
+        }
+        show("showAnalysing", {}, QStringLiteral("cover analysing"));
+        show("showMatches", { QVariant() }, QStringLiteral("cover without a match"));
+        for (const bool missing : { false, true })
+            show("showNothingHeard", { missing }, QStringLiteral("cover having heard nothing"));
+        for (int i = 0; i < values.count(); ++i)
+            show("showMatches", { values.match(i) }, QStringLiteral("cover with ") + values.tool(i)->property("model").toString());
     }
-    show("showAnalysing", {}, QStringLiteral("cover analysing"));
-    show("showMatches", { QVariant() }, QStringLiteral("cover without a match"));
-    for (const bool missing : { false, true })
-        show("showNothingHeard", { missing }, QStringLiteral("cover having heard nothing"));
-    for (int i = 0; i < values.count(); ++i)
-        show("showMatches", { values.match(i) }, QStringLiteral("cover with ") + values.tool(i)->property("model").toString());
-    cover->setVisible(wasVisible);
     m_road.reset();
 
     m_faults.removeDuplicates();
@@ -390,7 +477,7 @@ void tst_ScreensEveryValue::paragraphsShowWhole()
     label->setParentItem(m_road->view()->contentItem());
     label->setWidth(width);
     label->setProperty("text", text);
-    const QString fault = TextLines::fault(label.data(), width);
+    const QString fault = TextLines::fault(label.data(), width, {});
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     if (lines != QLatin1String("either"))
         QCOMPARE(label->property("lineCount").toInt() > 1, lines == QLatin1String("several"));

@@ -1,6 +1,7 @@
 #include "TextLines.h"
 
 #include <QRegularExpression>
+#include <QVector>
 #include <QTextLayout>
 
 #include <cmath>
@@ -76,30 +77,53 @@ bool oneWordTooWide(QQuickItem *text, qreal wholeLine)
     return naturalWidth(words, font) > wholeLine;
 }
 
-// A break at a hyphen between letters ("Double-insulated"), or at a soft
-// hyphen or a zero-width space, is one print allows; one in a model number
-// ("B18/55-F1") is not.
-bool breakAllowed(const QString &text, int start)
+// Which characters of the text belong to one of the names (the word
+// joiners the pages put into a name disregarded).
+QVector<bool> nameMask(const QString &text, const QStringList &names)
 {
-    const QChar before = text.at(start - 1);
-    if (before == QChar(0x00AD) || before == QChar(0x200B))
-        return true;
-    const bool hyphen = before == QLatin1Char('-') || before == QChar(0x2010) || before == QChar(0x2013);
-    return hyphen && start > 1 && text.at(start - 2).isLetter() && text.at(start).isLetter();
+    QString plain;
+    QVector<int> at;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QChar(0x2060)) {
+            plain += text.at(i);
+            at << i;
+        }
+    }
+    QVector<bool> mask(text.size(), false);
+    for (const QString &name : names) {
+        for (int found = plain.indexOf(name); found >= 0 && !name.isEmpty(); found = plain.indexOf(name, found + 1)) {
+            for (int i = at.at(found); i <= at.at(found + name.size() - 1); ++i)
+                mask[i] = true;
+        }
+    }
+    return mask;
 }
 
-// The word the line break at start falls in is wider than the whole line:
-// it cannot but break inside.
-bool tooWideForALine(QQuickItem *text, const QString &shown, int start)
+// Running text may break after a hyphen ("Double-insulated", "4-stegs"),
+// at a soft hyphen or at a zero-width space; a name never breaks inside
+// ("B18/55-F1", "5,2-Plus").
+bool breakAllowed(const QString &text, int start, const QVector<bool> &inName)
+{
+    if (inName.at(start - 1) && inName.at(start))
+        return false;
+    const QChar before = text.at(start - 1);
+    return before == QChar(0x00AD) || before == QChar(0x200B) || before == QLatin1Char('-')
+            || before == QChar(0x2010) || before == QChar(0x2013);
+}
+
+// The word the line break at start falls in is wider than the whole line
+// of its page: it cannot but break inside.
+bool tooWideForALine(QQuickItem *text, const QString &shown, int start, const QVector<bool> &inName,
+                     qreal wholeLine)
 {
     int first = start, last = start;
-    while (first > 0 && !shown.at(first - 1).isSpace() && !breakAllowed(shown, first))
+    while (first > 0 && !shown.at(first - 1).isSpace() && !breakAllowed(shown, first, inName))
         --first;
-    while (last < shown.size() && !shown.at(last).isSpace() && !(last > start && breakAllowed(shown, last)))
+    while (last < shown.size() && !shown.at(last).isSpace() && !(last > start && breakAllowed(shown, last, inName)))
         ++last;
     QFont font = text->property("font").value<QFont>();
     font.setPixelSize(TextLines::drawnPixelSize(text));
-    return naturalWidth(shown.mid(first, last - first), font) > lineWidth(text);
+    return naturalWidth(shown.mid(first, last - first), font) > wholeLine;
 }
 
 // The units the pages and the catalogue write after a number, in every
@@ -163,16 +187,16 @@ QStringList TextLines::lines(QQuickItem *text, QString *fault)
     return lines;
 }
 
-QString TextLines::fault(QQuickItem *text, qreal wholeLine)
+QString TextLines::fault(QQuickItem *text, qreal wholeLine, const QStringList &names)
 {
     const qreal width = text->property("contentWidth").toReal();
     const qreal height = text->property("contentHeight").toReal();
-    const bool cut = text->property("truncated").toBool() || width > text->width() + 1
-            || height > text->height() + 1;
-    if (cut) {
+    const bool elided = text->property("truncated").toBool();
+    if (elided || width > text->width() + 1 || height > text->height() + 1) {
         if (oneWordTooWide(text, wholeLine))
             return QString();
-        return QStringLiteral("is cut off or fades out: %1x%2 in %3x%4")
+        return QStringLiteral("is %1: %2x%3 in %4x%5")
+                .arg(elided ? QStringLiteral("elided") : QStringLiteral("cut off or fades out"))
                 .arg(width).arg(height).arg(text->width()).arg(text->height());
     }
 
@@ -181,12 +205,13 @@ QString TextLines::fault(QQuickItem *text, qreal wholeLine)
     if (!layoutFault.isEmpty())
         return layoutFault;
     const QString shown = shownText(text);
+    const QVector<bool> inName = nameMask(shown, names);
     int start = 0;
     for (int i = 0; i < laidOut.size(); start += laidOut.at(i).size(), ++i) {
         if (i == 0)
             continue;
-        if (!shown.at(start - 1).isSpace() && !shown.at(start).isSpace() && !breakAllowed(shown, start)
-                && !tooWideForALine(text, shown, start))
+        if (!shown.at(start - 1).isSpace() && !shown.at(start).isSpace() && !breakAllowed(shown, start, inName)
+                && !tooWideForALine(text, shown, start, inName, wholeLine))
             return QStringLiteral("breaks a word: ") + around(shown, start);
         const QString before = shown.left(start).trimmed();
         const QString after = shown.mid(start).trimmed();

@@ -20,10 +20,11 @@ int drawnPixelSize(QQuickItem *text);
 QStringList lines(QQuickItem *text, QString *fault);
 
 // Empty when the text shows whole and reads well, else what is wrong: a
-// text cut off or faded out (unless it is one word, without a space or a
-// hyphen, wider than the whole line of its page), a line that starts
-// inside a word (but one wider than the line), a number whose unit went to the next line, or a line that
-// starts with a separator.
-QString fault(QQuickItem *text, qreal wholeLine);
+// text cut off, faded out or elided (unless it is one word, without a
+// space or a hyphen, wider than the whole line of its page), a line that
+// starts inside a word (but one wider than the whole line; running text may
+// break after a hyphen, none of the names inside), a number whose unit
+// went to the next line, or a line that starts with a separator.
+QString fault(QQuickItem *text, qreal wholeLine, const QStringList &names);
 
 } // namespace TextLines
