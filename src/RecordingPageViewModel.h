@@ -3,6 +3,7 @@
 #include <QAudioDeviceInfo>
 #include <QAudioFormat>
 #include <QAudioInput>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include "BoundedBuffer.h"
@@ -30,6 +31,13 @@ class RecordingPageViewModel : public QObject
     // there is none. Once the capture stopped at its limit, the last
     // judgement of each of the two stands.
     Q_PROPERTY(bool receiving READ isReceiving NOTIFY progressChanged)
+    // False when the recording runs without a microphone: the sound server
+    // had none it could record from, or the input stopped (the server went
+    // away, or ended the stream and could not start it again) and has not
+    // started again. Judged at construction and on each tick; a capture
+    // stopped at its limit stays available. A microphone that has delivered
+    // nothing yet is available: some hand their sound on seconds late.
+    Q_PROPERTY(bool available READ isAvailable NOTIFY progressChanged)
 
 public:
     // 2 MiB: 5.4 s even at 48 kHz stereo float, about four times what the bar
@@ -45,6 +53,7 @@ public:
     QByteArray data() const;
     bool isSilent() const;
     bool isReceiving() const;
+    bool isAvailable() const;
 
 signals:
     void progressChanged();
@@ -57,8 +66,10 @@ protected:
 private:
     void stopAtLimit();
     void startAgainIfServerBack();
-    void startAgainIfStreamEnded(qint64 newBytes);
+    void startAgainIfStreamEnded();
     void startAgain();
+    void noteBytes();
+    bool inputRuns() const;
 
     int m_dotCount = 1;
     int m_tickCount = 0;
@@ -80,4 +91,8 @@ private:
     qint64 m_measuredBytes = 0; // whole frames up to here are measured
     bool m_silent = true;
     bool m_receiving = false;
+    bool m_available = false;
+    // Since the last notify that found new bytes, or the input's start.
+    QElapsedTimer m_sinceBytes;
+    int m_notedBytes = 0;
 };

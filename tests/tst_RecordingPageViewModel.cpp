@@ -66,7 +66,8 @@ void tst_RecordingPageViewModel::interfaceSeenByQml()
                                    QString::fromLatin1(property.notifySignal().name()));
     }
     QCOMPARE(properties, QStringList({"QString progress progressChanged", "QByteArray data dataChanged",
-                                      "bool silent progressChanged", "bool receiving progressChanged"}));
+                                      "bool silent progressChanged", "bool receiving progressChanged",
+                                      "bool available progressChanged"}));
 }
 
 void tst_RecordingPageViewModel::ticks_data()

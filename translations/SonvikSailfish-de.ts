@@ -727,6 +727,10 @@
         <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
         <translation>Mikrofon prüfen und nach unten ziehen, um erneut zuzuhören</translation>
     </message>
+    <message>
+        <source>Väntar på mikrofonen…</source>
+        <translation>Warten auf das Mikrofon…</translation>
+    </message>
 </context>
 <context>
     <name>ResultItem</name>

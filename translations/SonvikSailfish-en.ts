@@ -727,6 +727,10 @@
         <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
         <translation>Check the microphone and pull down to listen again</translation>
     </message>
+    <message>
+        <source>Väntar på mikrofonen…</source>
+        <translation>Waiting for the microphone…</translation>
+    </message>
 </context>
 <context>
     <name>ResultItem</name>

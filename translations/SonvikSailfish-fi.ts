@@ -727,6 +727,10 @@
         <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
         <translation>Tarkista mikrofoni ja kuuntele uudelleen vetämällä alas</translation>
     </message>
+    <message>
+        <source>Väntar på mikrofonen…</source>
+        <translation>Odotetaan mikrofonia…</translation>
+    </message>
 </context>
 <context>
     <name>ResultItem</name>

@@ -731,6 +731,10 @@
         <source>Kontrollera mikrofonen och dra ned för att lyssna igen</source>
         <translation>Проверьте микрофон и потяните вниз, чтобы слушать снова</translation>
     </message>
+    <message>
+        <source>Väntar på mikrofonen…</source>
+        <translation>Ожидание микрофона…</translation>
+    </message>
 </context>
 <context>
     <name>ResultItem</name>
