@@ -16,6 +16,9 @@ namespace {
 // the server, which is asked then, on the next tick.
 const int QuietBeforeAskingMs = 250;
 
+// Qt's plugin has made its one connection (or tried to).
+bool qtTouched = false;
+
 // The default input when the sound server has opened a record stream on it,
 // else the null device, which opens nothing. Qt's plugin is not touched
 // before the server has answered: its first touch makes its one connection,
@@ -43,9 +46,8 @@ QAudioDeviceInfo reachableInput(bool *serverHung)
     // Qt's first touch made its connection, the longest part of what lies
     // between the probe's answer and Qt's stream, where a server that goes
     // away holds the plugin for good: the server is asked again after it.
-    static bool touchedBefore = false;
-    if (!touchedBefore) {
-        touchedBefore = true;
+    if (!qtTouched) {
+        qtTouched = true;
         const SoundServerProbe again;
         *serverHung = again.timedOut();
         if (again.recordableMicrophone() != microphone)
@@ -55,6 +57,18 @@ QAudioDeviceInfo reachableInput(bool *serverHung)
 }
 
 } // namespace
+
+void RecordingPageViewModel::connectSoundServer()
+{
+    if (qtTouched)
+        return;
+    const SoundServerProbe probe;
+    if (probe.recordableMicrophone().isEmpty())
+        return;
+    SoundServerReconnect::instance()->reconnectIfLost();
+    qtTouched = true;
+    QAudioDeviceInfo::defaultInputDevice();
+}
 
 RecordingPageViewModel::RecordingPageViewModel()
     : m_tickTimer(startTimer(1000, Qt::CoarseTimer))

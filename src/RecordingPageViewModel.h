@@ -47,6 +47,13 @@ public:
     static constexpr qint64 MaxCapturedBytes = 2 * 1024 * 1024;
 
     RecordingPageViewModel();
+
+    // Lets Qt's plugin make its one connection now, when the sound server
+    // answers and has a microphone to record from: a server that goes away
+    // while the plugin connects holds it for good, and a recording's start
+    // is then no part of that window. Once per process; the first recording
+    // does it itself when nothing did before.
+    static void connectSoundServer();
     ~RecordingPageViewModel() override;
 
     QString progress() const;
