@@ -67,7 +67,10 @@ void RecordingPageViewModel::connectSoundServer()
         return;
     SoundServerReconnect::instance()->reconnectIfLost();
     qtTouched = true;
-    QAudioDeviceInfo::defaultInputDevice();
+    // An input made and dropped, never started: no stream, no microphone in
+    // use, but the plugin's code for one is at hand for the first recording.
+    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
+    const QAudioInput input(device, device.preferredFormat());
 }
 
 RecordingPageViewModel::RecordingPageViewModel()

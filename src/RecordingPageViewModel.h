@@ -27,9 +27,10 @@ class RecordingPageViewModel : public QObject
     // since the tick before were none, or below SoundLevel's threshold.
     Q_PROPERTY(bool silent READ isSilent NOTIFY progressChanged)
     // False until the first tick, and after a tick when no bytes at all
-    // arrived since the tick before: the microphone delivers nothing, or
-    // there is none. Once the capture stopped at its limit, the last
-    // judgement of each of the two stands.
+    // arrived since the tick before: a gap, a source that hands its sound on
+    // late or in blocks, or no microphone (see `available`). Once the
+    // capture stopped at its limit, the last judgement of each of the two
+    // stands.
     Q_PROPERTY(bool receiving READ isReceiving NOTIFY progressChanged)
     // False when the recording runs without a microphone: the sound server
     // had none it could record from, or the input stopped (the server went
