@@ -9,9 +9,19 @@
 
 namespace {
 
+// What libpulse says of this process in each of its clients' properties. In
+// a PID namespace of its own a process may share its number with another
+// one's on the same server, rarely its program as well.
+QByteArray binaryName()
+{
+    char name[256] = {};
+    return pa_get_binary_name(name, sizeof name - 1) ? QByteArray(name) : QByteArray();
+}
+
 struct Listing
 {
     QByteArray processId = QByteArray::number(qint64(::getpid()));
+    QByteArray binary = binaryName();
     bool listed = false;
     bool done = false;
     bool failed = false;
@@ -32,7 +42,9 @@ void collectOutput(pa_context *, const pa_source_output_info *info, int last, vo
         return;
     const char *name = pa_proplist_gets(info->proplist, PA_PROP_APPLICATION_NAME);
     const char *process = pa_proplist_gets(info->proplist, PA_PROP_APPLICATION_PROCESS_ID);
-    if (name && process && qstrncmp(name, "QtPulseAudio", 12) == 0 && listing->processId == process)
+    const char *binary = pa_proplist_gets(info->proplist, PA_PROP_APPLICATION_PROCESS_BINARY);
+    if (name && process && qstrncmp(name, "QtPulseAudio", 12) == 0 && listing->processId == process
+        && (!binary || listing->binary == binary))
         listing->listed = true;
 }
 

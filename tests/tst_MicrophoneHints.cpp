@@ -132,8 +132,11 @@ void tst_MicrophoneHints::hintOnEveryTick()
         QVERIFY(m_server.setDefaultMicrophone(name));
     }
     QTRY_COMPARE_WITH_TIMEOUT(QAudioDeviceInfo::defaultInputDevice().deviceName(), name, 10000);
-    if (source == RefusedStreams)
+    if (source == RefusedStreams) {
+        if (!m_server.isOwn())
+            QSKIP("The sound server runs for this test and cannot be changed by it");
         m_server.setFault(PulseServer::RefuseStreams);
+    }
 
     QVERIFY(loadRoad());
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
