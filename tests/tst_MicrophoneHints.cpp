@@ -125,10 +125,9 @@ void tst_MicrophoneHints::hintOnEveryTick()
         name = QStringLiteral("blocks");
         QVERIFY(m_server.addBlockMicrophone(name));
         break;
-    case PlaysSilence:
-        m_server.play(QByteArray(PulseServer::BytesPerSecond / 10, '\0'));
-        Q_FALLTHROUGH();
     default:
+        if (source == PlaysSilence)
+            m_server.play(QByteArray(PulseServer::BytesPerSecond / 10, '\0'));
         QVERIFY(m_server.setDefaultMicrophone(name));
     }
     QTRY_COMPARE_WITH_TIMEOUT(QAudioDeviceInfo::defaultInputDevice().deviceName(), name, 10000);
