@@ -17,10 +17,12 @@ RoadPage {
     property int ticks: 0
     // A notify came: the graph follows the recording from then on.
     property bool bytesArrived: false
-    // No bytes for a whole second: the microphone delivers nothing (the
-    // sound server went away, or has none). Notifies come without bytes too.
-    property bool receiving: true
-    readonly property bool microphoneMissing: ticks > 0 && !receiving
+    // The recording runs without a microphone: the sound server has none it
+    // can record from, or went away. One that has not delivered yet is no
+    // missing one: some hand their sound on seconds late, in blocks.
+    property bool available: true
+    readonly property bool microphoneMissing: ticks > 0 && !available
+    // Notifies come without bytes too; the ticks count what arrived.
     property bool heardBytes: false
     // Measured once a second by the recording itself, on the newest sound.
     property bool quiet: false
@@ -48,7 +50,7 @@ RoadPage {
                 }
                 onProgressChanged: {
                     recordingPage.ticks += 1
-                    recordingPage.receiving = recording.receiving
+                    recordingPage.available = recording.available
                     if (recording.receiving)
                         recordingPage.heardBytes = true
                     recordingPage.quiet = recording.silent
@@ -87,6 +89,7 @@ RoadPage {
             wrapMode: Text.WordWrap
             descriptionWrapMode: Text.WordWrap
             id: header
+            objectName: "recordingHeader"
             title: recordingPage.microphoneMissing ? qsTr("Ingen mikrofon") : qsTr("Lyssnar")
             description: recordingPage.microphoneMissing ? "" : qsTr("Håll telefonen stilla")
         }
@@ -142,6 +145,8 @@ RoadPage {
                     opacity: text.length > 0 ? 1 : 0
                     text: recordingPage.ticks < 1 ? ""
                           : recordingPage.microphoneMissing ? qsTr("Mikrofonen är inte tillgänglig")
+                          : !recordingPage.heardBytes ? qsTr("Väntar på mikrofonen…")
+                          // Silence, or a gap after sound was heard.
                           : recordingPage.quiet ? qsTr("Inget hörs – är mikrofonen på?")
                           : ""
                     color: Theme.highlightColor

@@ -5,10 +5,19 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "QtRecordStream.h"
 #include "SoundServerProbe.h"
 #include "SoundServerReconnect.h"
 
 namespace {
+
+// Bytes come at least every 50 ms from a source that hands its sound on as
+// it comes. A stream whose bytes stopped for longer may have been ended by
+// the server, which is asked then, on the next tick.
+const int QuietBeforeAskingMs = 250;
+
+// Qt's plugin has made its one connection (or tried to).
+bool qtTouched = false;
 
 // The default input when the sound server has opened a record stream on it,
 // else the null device, which opens nothing. Qt's plugin is not touched
@@ -37,9 +46,8 @@ QAudioDeviceInfo reachableInput(bool *serverHung)
     // Qt's first touch made its connection, the longest part of what lies
     // between the probe's answer and Qt's stream, where a server that goes
     // away holds the plugin for good: the server is asked again after it.
-    static bool touchedBefore = false;
-    if (!touchedBefore) {
-        touchedBefore = true;
+    if (!qtTouched) {
+        qtTouched = true;
         const SoundServerProbe again;
         *serverHung = again.timedOut();
         if (again.recordableMicrophone() != microphone)
@@ -49,6 +57,21 @@ QAudioDeviceInfo reachableInput(bool *serverHung)
 }
 
 } // namespace
+
+void RecordingPageViewModel::connectSoundServer()
+{
+    if (qtTouched)
+        return;
+    const SoundServerProbe probe;
+    if (probe.recordableMicrophone().isEmpty())
+        return;
+    SoundServerReconnect::instance()->reconnectIfLost();
+    qtTouched = true;
+    // An input made and dropped, never started: no stream, no microphone in
+    // use, but the plugin's code for one is at hand for the first recording.
+    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
+    const QAudioInput input(device, device.preferredFormat());
+}
 
 RecordingPageViewModel::RecordingPageViewModel()
     : m_tickTimer(startTimer(1000, Qt::CoarseTimer))
@@ -70,8 +93,11 @@ RecordingPageViewModel::RecordingPageViewModel()
     else
         SoundServerReconnect::instance()->start(m_audioInput, &m_buffer);
     qDebug() << m_audioInput.error();
+    m_sinceBytes.start();
+    m_available = inputRuns();
 
     connect(&m_audioInput, &QAudioInput::notify, this, &RecordingPageViewModel::dataChanged);
+    connect(&m_audioInput, &QAudioInput::notify, this, &RecordingPageViewModel::noteBytes);
     // Queued: the buffer fills from inside the audio input's own read, which
     // must not stop the input under its feet.
     connect(&m_buffer, &BoundedBuffer::limitReached, this, &RecordingPageViewModel::stopAtLimit,
@@ -113,6 +139,27 @@ bool RecordingPageViewModel::isReceiving() const
     return m_receiving;
 }
 
+bool RecordingPageViewModel::isAvailable() const
+{
+    return m_available;
+}
+
+bool RecordingPageViewModel::inputRuns() const
+{
+    const bool full = m_buffer.data().size() >= m_buffer.limit();
+    return !m_inputDevice.isNull() && (full || m_audioInput.state() != QAudio::StoppedState);
+}
+
+// Qt's plugin notifies every 50 ms with or without bytes.
+void RecordingPageViewModel::noteBytes()
+{
+    const int size = m_buffer.data().size();
+    if (size != m_notedBytes) {
+        m_notedBytes = size;
+        m_sinceBytes.restart();
+    }
+}
+
 void RecordingPageViewModel::stopAtLimit()
 {
     qDebug() << "Recording limit of" << m_buffer.limit() << "bytes reached, capture stopped";
@@ -136,17 +183,23 @@ void RecordingPageViewModel::startAgain()
     m_serverHung = probe.timedOut();
     if (probe.recordableMicrophone() == m_inputDevice.deviceName())
         SoundServerReconnect::instance()->start(m_audioInput, &m_buffer);
+    m_sinceBytes.restart();
 }
 
 // A stream that the server ended (killed) stays active in Qt's plugin, which
 // delivers nothing from then on and logs each of its reads failing; the
-// input is started again, as after a fatal error. So is one on a source that
-// delivered nothing for a second, at the cost of a probe.
-void RecordingPageViewModel::startAgainIfStreamEnded(qint64 newBytes)
+// input is started again, as after a fatal error, but only when the server
+// no longer lists it: a source that hands its sound on late or in blocks of
+// seconds keeps its stream, and a restart would lose what it holds.
+void RecordingPageViewModel::startAgainIfStreamEnded()
 {
     const QAudio::State state = m_audioInput.state();
-    if (newBytes > 0 || m_serverHung || m_inputDevice.isNull()
+    if (m_sinceBytes.elapsed() < QuietBeforeAskingMs || m_serverHung || m_inputDevice.isNull()
         || (state != QAudio::ActiveState && state != QAudio::IdleState) || m_buffer.data().size() >= m_buffer.limit())
+        return;
+    const QtRecordStream::Answer answer = QtRecordStream::ask(SoundServerProbe::DeadlineMs);
+    m_serverHung = answer == QtRecordStream::TimedOut;
+    if (answer != QtRecordStream::NotListed)
         return;
     m_audioInput.stop();
     startAgain();
@@ -167,7 +220,8 @@ void RecordingPageViewModel::timerEvent(QTimerEvent *)
         m_silent = !m_level.isAudible(bytes.constData() + m_measuredBytes, newest);
         m_measuredBytes += newest;
     }
-    startAgainIfStreamEnded(newest);
+    startAgainIfStreamEnded();
+    m_available = inputRuns();
 
     m_dotCount = m_dotCount % 3 + 1;
     emit progressChanged();

@@ -3,6 +3,7 @@
 #include <QAudioDeviceInfo>
 #include <QAudioFormat>
 #include <QAudioInput>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include "BoundedBuffer.h"
@@ -26,12 +27,20 @@ class RecordingPageViewModel : public QObject
     // since the tick before were none, or below SoundLevel's threshold.
     Q_PROPERTY(bool silent READ isSilent NOTIFY progressChanged)
     // False until the first tick, and after a tick when no bytes at all
-    // arrived since the tick before: the microphone delivers nothing, or
-    // there is none. Once the capture stopped at its limit, the last
-    // judgement of each of the two stands.
+    // arrived since the tick before: a gap, a source that hands its sound on
+    // late or in blocks, or no microphone (see `available`). Once the
+    // capture stopped at its limit, the last judgement of each of the two
+    // stands.
     Q_PROPERTY(bool receiving READ isReceiving NOTIFY progressChanged)
     // The recording's length in ticks of a second, the pages' countdown.
     Q_PROPERTY(int recordingSeconds READ recordingSeconds CONSTANT)
+    // False when the recording runs without a microphone: the sound server
+    // had none it could record from, or the input stopped (the server went
+    // away, or ended the stream and could not start it again) and has not
+    // started again. Judged at construction and on each tick; a capture
+    // stopped at its limit stays available. A microphone that has delivered
+    // nothing yet is available: some hand their sound on seconds late.
+    Q_PROPERTY(bool available READ isAvailable NOTIFY progressChanged)
 
 public:
     // 2 MiB: 5.4 s even at 48 kHz stereo float, about four times what the bar
@@ -43,6 +52,13 @@ public:
     static constexpr int RecordingSeconds = 3;
 
     RecordingPageViewModel();
+
+    // Lets Qt's plugin make its one connection now, when the sound server
+    // answers and has a microphone to record from: a server that goes away
+    // while the plugin connects holds it for good, and a recording's start
+    // is then no part of that window. Once per process; the first recording
+    // does it itself when nothing did before.
+    static void connectSoundServer();
     ~RecordingPageViewModel() override;
 
     QString progress() const;
@@ -50,6 +66,7 @@ public:
     bool isSilent() const;
     bool isReceiving() const;
     int recordingSeconds() const { return RecordingSeconds; }
+    bool isAvailable() const;
 
 signals:
     void progressChanged();
@@ -62,8 +79,10 @@ protected:
 private:
     void stopAtLimit();
     void startAgainIfServerBack();
-    void startAgainIfStreamEnded(qint64 newBytes);
+    void startAgainIfStreamEnded();
     void startAgain();
+    void noteBytes();
+    bool inputRuns() const;
 
     int m_dotCount = 1;
     int m_tickCount = 0;
@@ -85,4 +104,8 @@ private:
     qint64 m_measuredBytes = 0; // whole frames up to here are measured
     bool m_silent = true;
     bool m_receiving = false;
+    bool m_available = false;
+    // Since the last notify that found new bytes, or the input's start.
+    QElapsedTimer m_sinceBytes;
+    int m_notedBytes = 0;
 };

@@ -131,8 +131,10 @@ SoundServerProbe::SoundServerProbe(int deadlineMs)
     m_timedOut = !refused && !streamDone;
     if (m_answered)
         m_microphones = result.microphones;
-    if (streamReady)
+    if (streamReady) {
         m_recordable = result.defaultSource;
+        m_recordedFormat = QString::fromLatin1(pa_sample_format_to_string(pa_stream_get_sample_spec(stream)->format));
+    }
 
     if (stream) {
         pa_stream_disconnect(stream);
@@ -176,4 +178,9 @@ QStringList SoundServerProbe::microphones() const
 QString SoundServerProbe::recordableMicrophone() const
 {
     return m_recordable;
+}
+
+QString SoundServerProbe::recordedFormat() const
+{
+    return m_recordedFormat;
 }

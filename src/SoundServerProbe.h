@@ -32,10 +32,14 @@ public:
     // format Qt's plugin asks for, became ready within the deadline (the
     // probe closed it again); else empty.
     QString recordableMicrophone() const;
+    // The sample format of that stream as the server names it ("s24le"), or
+    // empty.
+    QString recordedFormat() const;
 
 private:
     bool m_answered = false;
     bool m_timedOut = false;
     QStringList m_microphones;
     QString m_recordable;
+    QString m_recordedFormat;
 };

@@ -1,6 +1,7 @@
 // One trial of the kill sweep (script/kill-sweep-campaign): the private
 // sound server is killed the given number of microseconds after a recording
-// starts, stays away 4 s, and comes back. Exit status 0 when the recording
+// starts (the process's first, or with "later" one after a recording that
+// heard the microphone), stays away 4 s, and comes back. Exit status 0 when the recording
 // after it hears the microphone, 2 when the GUI thread was held (frozen),
 // 3 when it does not hear (deaf); a crash ends it by its signal.
 #include <QCoreApplication>
@@ -90,6 +91,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int delayUs = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
+    const bool later = argc > 2 && QByteArray(argv[2]) == "later";
     qInstallMessageHandler(quiet);
 
     PulseServer server;
@@ -102,6 +104,15 @@ int main(int argc, char **argv)
     const pid_t pid = server.processId();
 
     Watchdog watchdog;
+    // As the application does once its window is up.
+    RecordingPageViewModel::connectSoundServer();
+    if (later) {
+        RecordingPageViewModel before;
+        watchdog.beat();
+        run(watchdog, 10000, [&] { return !before.data().isEmpty() && !before.isSilent(); });
+        if (before.data().isEmpty() || before.isSilent())
+            return 1;
+    }
     std::atomic<bool> killed{false};
     std::thread killer;
     {

@@ -11,9 +11,12 @@
 #include "PageTest.h"
 #include "Qt56Compat.h"
 
-// What the recording page says in its first seconds, for microphones of
-// other formats than the private server's first one: one that delivers no
-// bytes at all, and loud ones at the lowest and the highest byte rates.
+// What the recording page says on each tick of a recording, and whether it
+// claims the microphone is missing, read from the real page: for a
+// microphone that works (in other formats than the private server's first
+// one too), one that hears silence, one whose sound stops after a burst, one
+// that has delivered nothing yet, one that hands its sound on in blocks of
+// seconds, and none at all.
 class tst_MicrophoneHints : public PageTest
 {
     Q_OBJECT
@@ -51,59 +54,124 @@ QByteArray loudSquare(const QString &format, int rate, int channels)
     return bytes;
 }
 
+enum Source {
+    OwnPipe,        // a microphone of its own, with a loud square wave, or nothing
+    PlaysSilence,   // the first microphone, playing zeros
+    BurstThenGap,   // the first one, a second of buzz at once, then nothing
+    BlockSource,    // a tone in blocks of 2 s, the first one 2 s late
+    RefusedStreams, // the server refuses every record stream: no microphone
+};
+
 } // namespace
+Q_DECLARE_METATYPE(Source)
 
 void tst_MicrophoneHints::hintOnEveryTick_data()
 {
+    QTest::addColumn<Source>("source");
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("bytesPerSample");
     QTest::addColumn<bool>("loud");
-    QTest::addColumn<QString>("hint");
+    // On ticks 1 to 3 (recordingSeconds); "*" for a tick that may go either way.
+    QTest::addColumn<QStringList>("hints");
+    QTest::addColumn<bool>("missing"); // the title says so, and the retry hint shows
+    QTest::addColumn<QString>("next"); // the page it moves on to: heard, or nothing heard
 
-    const QString none;
+    const QString heard;
+    const QString waiting = QStringLiteral("Väntar på mikrofonen…");
+    const QString quiet = QStringLiteral("Inget hörs – är mikrofonen på?");
+    const QString notAvailable = QStringLiteral("Mikrofonen är inte tillgänglig");
     // A pipe that nobody writes into: Qt's plugin notifies all the same.
-    QTest::newRow("no bytes") << "s16le" << 44100 << 1 << 2 << false
-                              << QStringLiteral("Mikrofonen är inte tillgänglig");
-    QTest::newRow("u8, 8 kHz, mono") << "u8" << 8000 << 1 << 1 << true << none;
-    QTest::newRow("float, 96 kHz, 8 channels") << "float32le" << 96000 << 8 << 4 << true << none;
+    QTest::newRow("no bytes yet") << OwnPipe << "s16le" << 44100 << 1 << 2 << false
+                                  << QStringList{waiting, waiting, waiting} << false << "resultPage";
+    QTest::newRow("u8, 8 kHz, mono") << OwnPipe << "u8" << 8000 << 1 << 1 << true
+                                     << QStringList{heard, heard, heard} << false << "matchingPage";
+    QTest::newRow("float, 96 kHz, 8 channels") << OwnPipe << "float32le" << 96000 << 8 << 4 << true
+                                               << QStringList{heard, heard, heard} << false << "matchingPage";
+    QTest::newRow("silence") << PlaysSilence << "" << 0 << 0 << 0 << false
+                             << QStringList{quiet, quiet, quiet} << false << "resultPage";
+    QTest::newRow("gap after a burst") << BurstThenGap << "" << 0 << 0 << 0 << true
+                                       << QStringList{heard, quiet, quiet} << false << "matchingPage";
+    // Its first block comes about the second tick, and is heard on it or on
+    // the third; the second block comes after the third.
+    QTest::newRow("blocks") << BlockSource << "" << 0 << 0 << 0 << true
+                            << QStringList{waiting, QStringLiteral("*"), QStringLiteral("*")} << false << "matchingPage";
+    QTest::newRow("refused") << RefusedStreams << "" << 0 << 0 << 0 << false
+                             << QStringList{notAvailable, notAvailable, notAvailable} << true << "resultPage";
 }
 
 void tst_MicrophoneHints::hintOnEveryTick()
 {
+    QFETCH(Source, source);
     QFETCH(QString, format);
     QFETCH(int, rate);
     QFETCH(int, channels);
     QFETCH(int, bytesPerSample);
     QFETCH(bool, loud);
-    QFETCH(QString, hint);
+    QFETCH(QStringList, hints);
+    QFETCH(bool, missing);
+    QFETCH(QString, next);
 
-    const QString name = QStringLiteral("mic%1").arg(QTest::currentDataTag()).remove(QRegularExpression("\\W"));
-    QVERIFY(m_server.addMicrophone(name, format, rate, channels));
-    if (loud)
-        m_server.play(loudSquare(format, rate, channels), name, rate * channels * bytesPerSample);
+    QString name = QStringLiteral("mic");
+    switch (source) {
+    case OwnPipe:
+        name = QStringLiteral("mic%1").arg(QTest::currentDataTag()).remove(QRegularExpression("\\W"));
+        QVERIFY(m_server.addMicrophone(name, format, rate, channels));
+        if (loud)
+            m_server.play(loudSquare(format, rate, channels), name, rate * channels * bytesPerSample);
+        break;
+    case BlockSource:
+        name = QStringLiteral("blocks");
+        QVERIFY(m_server.addBlockMicrophone(name));
+        break;
+    default:
+        if (source == PlaysSilence)
+            m_server.play(QByteArray(PulseServer::BytesPerSecond / 10, '\0'));
+        QVERIFY(m_server.setDefaultMicrophone(name));
+    }
     QTRY_COMPARE_WITH_TIMEOUT(QAudioDeviceInfo::defaultInputDevice().deviceName(), name, 10000);
+    if (source == RefusedStreams) {
+        if (!m_server.isOwn())
+            QSKIP("The sound server runs for this test and cannot be changed by it");
+        m_server.setFault(PulseServer::RefuseStreams);
+    }
 
     QVERIFY(loadRoad());
     QVERIFY(m_road->tap(QStringLiteral("listenButton")));
     QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
     QPointer<QObject> recording = m_road->currentPage()->findChild<QObject *>(QStringLiteral("recording"));
     QVERIFY(recording);
+    if (source == BurstThenGap) {
+        // Into the recording's stream, not before it.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.recordingClients(), 1, 10000);
+        m_server.feed(PulseServer::toolBuzz(1000));
+    }
     QPointer<QQuickItem> hintLabel = m_road->find(QStringLiteral("noSoundHint"));
+    QPointer<QQuickItem> retryHint = m_road->find(QStringLiteral("retryHint"));
+    QPointer<QQuickItem> header = m_road->find(QStringLiteral("recordingHeader"));
     QSignalSpy ticked(recording, SIGNAL(progressChanged()));
     // From the first tick on, up to the one that completes the recording.
     const int length = recording->property("recordingSeconds").toInt();
-    QVERIFY(length > 0);
+    // One expected hint a tick: a table written for another length says so.
+    QCOMPARE(hints.size(), length);
     for (int tick = 1; tick <= length; ++tick) {
         QVERIFY(ticked.wait(RoadDriver::PageTimeout));
-        QVERIFY(hintLabel);
-        QCOMPARE(hintLabel->property("text").toString(), hint);
+        QVERIFY(hintLabel && retryHint && header);
+        if (hints.at(tick - 1) != QLatin1String("*"))
+            QCOMPARE(hintLabel->property("text").toString(), hints.at(tick - 1));
+        QCOMPARE(header->property("title").toString(),
+                 missing ? QStringLiteral("Ingen mikrofon") : QStringLiteral("Lyssnar"));
+        QCOMPARE(retryHint->isVisible(), missing);
     }
     // The page moves on, and its recording ends, before the window goes.
+    QVERIFY(m_road->waitForPage(next));
     QTRY_VERIFY_WITH_TIMEOUT(recording.isNull(), RoadDriver::PageTimeout);
     QVERIFY(m_road->waitUntilSettled());
+    m_server.setFault(PulseServer::NoFault);
     m_server.play(QByteArray());
+    if (source == BlockSource)
+        QVERIFY(m_server.unloadMicrophone(name));
 }
 
 QTEST_MAIN(tst_MicrophoneHints)

@@ -69,7 +69,7 @@ void tst_RecordingPageViewModel::interfaceSeenByQml()
     }
     QCOMPARE(properties, QStringList({"QString progress progressChanged", "QByteArray data dataChanged",
                                       "bool silent progressChanged", "bool receiving progressChanged",
-                                      "int recordingSeconds "}));
+                                      "int recordingSeconds ", "bool available progressChanged"}));
 }
 
 // The pages count down from the length QML reads; the recording completes

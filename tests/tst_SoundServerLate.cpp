@@ -27,8 +27,13 @@ void tst_SoundServerLate::initTestCase()
     qputenv("PULSE_SERVER", m_server.address().toUtf8());
 }
 
+// The application lets Qt's plugin connect once its window is up, and a
+// recording does when that found no server; neither spends the plugin's one
+// connection on a server that is not there.
 void tst_SoundServerLate::serverThatComesLaterIsHeard()
 {
+    RecordingPageViewModel::connectSoundServer();
+    QCOMPARE(SoundServerReconnect::soundClientThreads(), 0);
     {
         RecordingPageViewModel early;
         QSignalSpy ticked(&early, &RecordingPageViewModel::progressChanged);
@@ -38,6 +43,8 @@ void tst_SoundServerLate::serverThatComesLaterIsHeard()
 
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
     m_server.play(PulseServer::toolBuzz(500));
+    RecordingPageViewModel::connectSoundServer();
+    QCOMPARE(SoundServerReconnect::soundClientThreads(), 1);
     RecordingPageViewModel later;
     QTRY_VERIFY_WITH_TIMEOUT(!later.data().isEmpty() && !later.isSilent(), 15000);
     QCOMPARE(m_server.recordingClients(), 1);

@@ -137,20 +137,24 @@ void countFailedReads(QtMsgType type, const QMessageLogContext &context, const Q
 
 } // namespace
 
-// The server ends the recording's stream (`pactl kill-source-output`): the
-// recording starts it again within two ticks, after which Qt's plugin logs
-// no more failed reads.
+// The server ends the recording's stream (`pactl kill-source-output`) half a
+// second after a tick: the recording starts it again on the next one, after
+// which Qt's plugin logs no more failed reads. It logs about 20 a second,
+// and not for more than a second.
 void tst_SoundServerRefused::killedStreamStartsAgain()
 {
     m_server.play(PulseServer::toolBuzz(500));
     RecordingPageViewModel recording;
     QTRY_VERIFY_WITH_TIMEOUT(!recording.data().isEmpty() && !recording.isSilent(), 15000);
+    QSignalSpy ticked(&recording, &RecordingPageViewModel::progressChanged);
+    QVERIFY(ticked.wait(5000));
+    const int tickedAt = recording.data().size();
+    QTRY_VERIFY_WITH_TIMEOUT(recording.data().size() >= tickedAt + PulseServer::BytesPerSecond / 2, 5000);
 
     failedReads = 0;
     previousHandler = qInstallMessageHandler(countFailedReads);
     QCOMPARE(m_server.killRecordingStreams(), 1);
     const int killedAt = recording.data().size();
-    QSignalSpy ticked(&recording, &RecordingPageViewModel::progressChanged);
     QTRY_VERIFY_WITH_TIMEOUT(recording.data().size() > killedAt + PulseServer::BytesPerSecond / 2, 15000);
     QCOMPARE(m_server.recordingClients(), 1);
     // Heard again, and no more failed reads once it was started again.
@@ -160,6 +164,8 @@ void tst_SoundServerRefused::killedStreamStartsAgain()
     QVERIFY(!recording.isSilent());
     qInstallMessageHandler(previousHandler);
     QCOMPARE(failedReads, failedBefore);
+    QVERIFY2(failedReads <= 22, qPrintable(QStringLiteral("%1 failed reads").arg(failedReads)));
+    QVERIFY(recording.isAvailable());
     QCOMPARE(SoundServerReconnect::soundClientThreads(), 1);
 }
 

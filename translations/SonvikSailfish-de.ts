@@ -755,6 +755,10 @@
         <source>Inget hörs – är mikrofonen på?</source>
         <translation>Nichts zu hören – ist das Mikrofon an?</translation>
     </message>
+    <message>
+        <source>Väntar på mikrofonen…</source>
+        <translation>Warten auf das Mikrofon…</translation>
+    </message>
 </context>
 <context>
     <name>ResultItem</name>

@@ -755,6 +755,10 @@
         <source>Inget hörs – är mikrofonen på?</source>
         <translation>No sound – is the microphone on?</translation>
     </message>
+    <message>
+        <source>Väntar på mikrofonen…</source>
+        <translation>Waiting for the microphone…</translation>
+    </message>
 </context>
 <context>
     <name>ResultItem</name>

@@ -755,6 +755,10 @@
         <source>Inget hörs – är mikrofonen på?</source>
         <translation>Ei kuulu mitään – onko mikrofoni päällä?</translation>
     </message>
+    <message>
+        <source>Väntar på mikrofonen…</source>
+        <translation>Odotetaan mikrofonia…</translation>
+    </message>
 </context>
 <context>
     <name>ResultItem</name>

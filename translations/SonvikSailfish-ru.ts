@@ -759,6 +759,10 @@
         <source>Inget hörs – är mikrofonen på?</source>
         <translation>Ничего не слышно — микрофон включён?</translation>
     </message>
+    <message>
+        <source>Väntar på mikrofonen…</source>
+        <translation>Ожидание микрофона…</translation>
+    </message>
 </context>
 <context>
     <name>ResultItem</name>

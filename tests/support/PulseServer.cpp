@@ -206,6 +206,7 @@ namespace {
 struct SourceOutputList
 {
     QVector<quint32> indices;
+    QStringList formats;
     bool done = false;
     bool failed = false;
 };
@@ -218,13 +219,15 @@ void listSourceOutput(pa_context *, const pa_source_output_info *info, int last,
     if (last)
         result->done = true;
     // Those of a client: a remap source's stream belongs to no client.
-    else if (info && info->client != PA_INVALID_INDEX)
+    else if (info && info->client != PA_INVALID_INDEX) {
         result->indices << info->index;
+        result->formats << QString::fromLatin1(pa_sample_format_to_string(info->sample_spec.format));
+    }
 }
 
 } // namespace
 
-bool PulseServer::sourceOutputs(QVector<quint32> *indices) const
+bool PulseServer::sourceOutputs(QVector<quint32> *indices, QStringList *formats) const
 {
     // Asked over the server's own protocol, not through a program, so that the
     // question starts no process.
@@ -257,7 +260,22 @@ bool PulseServer::sourceOutputs(QVector<quint32> *indices) const
     pa_context_unref(context);
     pa_mainloop_free(loop);
     *indices = result.indices;
+    if (formats)
+        *formats = result.formats;
     return result.done && !result.failed;
+}
+
+QVector<quint32> PulseServer::recordStreams() const
+{
+    QVector<quint32> indices;
+    return sourceOutputs(&indices) ? indices : QVector<quint32>();
+}
+
+QStringList PulseServer::recordStreamFormats() const
+{
+    QVector<quint32> indices;
+    QStringList formats;
+    return sourceOutputs(&indices, &formats) ? formats : QStringList();
 }
 
 int PulseServer::recordingClients() const
@@ -345,6 +363,12 @@ bool PulseServer::addConvertingMicrophone(const QString &name, const QString &fo
                                   .arg(name, format)
                                   .arg(rate)
                                   .arg(channels));
+}
+
+bool PulseServer::addBlockMicrophone(const QString &name)
+{
+    return loadMicrophone(name, "module-sine-source",
+                          QStringLiteral("source_name=%1 rate=44100 frequency=440").arg(name));
 }
 
 bool PulseServer::loadMicrophone(const QString &name, const char *module, const QString &arguments)

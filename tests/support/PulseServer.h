@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -56,6 +57,11 @@ public:
     // How many clients are recording from the server right now, or -1 when
     // that cannot be asked.
     int recordingClients() const;
+    // The clients' record streams now: the server's index of each (a new
+    // stream gets a new one) and its sample format as the server names it
+    // ("s24le"); empty when that cannot be asked.
+    QVector<quint32> recordStreams() const;
+    QStringList recordStreamFormats() const;
 
     // Loads one more pipe source, `name`, whose pipe lies beside the first
     // one's, in that format (a module-pipe-source format name such as u8,
@@ -66,6 +72,10 @@ public:
     // server to that format, made the default source.
     bool addConvertingMicrophone(const QString &name, const QString &format, int rate, int channels);
     bool setDefaultMicrophone(const QString &name);
+    // A microphone `name` that plays a loud tone and hands it on in blocks of
+    // about 2 s, the first one about 2 s after a stream opens on it (the
+    // server's module-sine-source), made the default source.
+    bool addBlockMicrophone(const QString &name);
     // Unloads a microphone that addMicrophone() loaded.
     bool unloadMicrophone(const QString &name);
 
@@ -107,7 +117,7 @@ private:
     // Runs one request over the server's protocol, within a few seconds.
     bool request(const std::function<pa_operation *(pa_context *, bool *done, bool *ok)> &send) const;
     QString filePath(const QString &name) const;
-    bool sourceOutputs(QVector<quint32> *indices) const;
+    bool sourceOutputs(QVector<quint32> *indices, QStringList *formats = nullptr) const;
     bool loadMicrophone(const QString &name, const char *module, const QString &arguments);
 
     QTemporaryDir m_dir;
