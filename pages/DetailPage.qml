@@ -116,20 +116,22 @@ RoadPage {
                         label: qsTr("Färg")
                         value: Catalogue.word(detailPage.match.color)
                     }
-
-                    SectionHeader {
-                        visible: description.text.length > 0
-                        text: qsTr("Beskrivning")
-                    }
-                    WrappingLabel {
-                        id: description
-                        objectName: "description"
-                        x: Theme.horizontalPageMargin
-                        width: parent.width - 2 * Theme.horizontalPageMargin
-                        text: Catalogue.word(detailPage.match.info)
-                        color: Theme.highlightColor
-                    }
                 }
+            }
+
+            // Across the whole page, beneath pictures and facts side by side:
+            // a long word has the whole line before it must break.
+            SectionHeader {
+                visible: description.text.length > 0
+                text: qsTr("Beskrivning")
+            }
+            WrappingLabel {
+                id: description
+                objectName: "description"
+                x: Theme.horizontalPageMargin
+                width: parent.width - 2 * Theme.horizontalPageMargin
+                text: Catalogue.word(detailPage.match.info)
+                color: Theme.highlightColor
             }
         }
 
