@@ -481,6 +481,15 @@ void tst_ScreensEveryValue::paragraphsShowWhole()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     if (lines != QLatin1String("either"))
         QCOMPARE(label->property("lineCount").toInt() > 1, lines == QLatin1String("several"));
+    // What the pages lay their rows and facts out by: never wider than the
+    // widest of the words between the spaces.
+    qreal widest = 0;
+    for (const QString &word : text.split(QLatin1Char(' ')))
+        widest = std::max(widest, TextLines::naturalWidth(word, label->property("font").value<QFont>()));
+    QVERIFY(label->property("widestWord").isValid());
+    QVERIFY2(label->property("widestWord").toReal() <= widest + 1,
+             qPrintable(QStringLiteral("%1 for words of at most %2").arg(label->property("widestWord").toReal())
+                                .arg(widest)));
 }
 
 QTEST_MAIN(tst_ScreensEveryValue)

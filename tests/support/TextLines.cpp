@@ -55,7 +55,9 @@ int maximumLines(QQuickItem *text)
     return lines > 0 ? lines : INT_MAX;
 }
 
-qreal naturalWidth(const QString &words, const QFont &font)
+} // namespace
+
+qreal TextLines::naturalWidth(const QString &words, const QFont &font)
 {
     QTextLayout layout(words, font);
     layout.beginLayout();
@@ -63,6 +65,10 @@ qreal naturalWidth(const QString &words, const QFont &font)
     layout.endLayout();
     return line.isValid() ? line.naturalTextWidth() : 0;
 }
+
+namespace {
+
+using TextLines::naturalWidth;
 
 // A text with nowhere to break, neither a space nor a hyphen, that is
 // wider than the whole line its page or cover has: only fading shows it.

@@ -11,6 +11,9 @@
 // did not draw.
 namespace TextLines {
 
+// The width of the words on one line in that font.
+qreal naturalWidth(const QString &words, const QFont &font);
+
 // The pixel size the text is drawn at: its font's, or for a text that fits
 // its font to its box, the size whose lines take the height Qt laid out.
 int drawnPixelSize(QQuickItem *text);
