@@ -77,14 +77,17 @@ void tst_CatalogueText::shown_data()
                                    << "Bosch GBH 18" + noBreak + "V-" + joiner + "EC";
 
     // A separator ends a line, never starts one; a missing value is left out.
-    QTest::newRow("separator") << "words"
-                               << QVariantList{ QVariantList{ "Slagborr", "N/A", "Blå" }, QStringLiteral(" · ") }
+    QVariantMap noPower = tool("Makita", "DHR165Z");
+    noPower.insert(QStringLiteral("power"), QStringLiteral("N/A"));
+    noPower.insert(QStringLiteral("color"), QStringLiteral("Blå"));
+    QTest::newRow("separator") << "kind" << QVariantList{ noPower, QStringLiteral(" · ") }
                                << QStringLiteral("Slagborr\u00A0· Blå");
 
-    // The pieces no line break splits, one a line.
+    // The pieces no line break splits, one a line; a soft hyphen is drawn
+    // as a hyphen where the line breaks.
     QTest::newRow("pieces") << "breakable"
                             << QVariantList{ "STANDARD-dammutsug 18" + noBreak + "V B18/" + joiner + "55 16-24 a\u00ADb" }
-                            << "STANDARD-\ndammutsug\n18" + noBreak + "V\nB18/" + joiner + "55\n16-24\na\u00AD\nb";
+                            << "STANDARD-\ndammutsug\n18" + noBreak + "V\nB18/" + joiner + "55\n16-24\na-\nb";
 }
 
 void tst_CatalogueText::shown()

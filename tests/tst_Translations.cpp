@@ -418,7 +418,7 @@ const PluralRow pluralRows[] = {
 const QHash<QString, QStringList> sameInLanguage = {
     {QStringLiteral(""), {"%1", u8"%1\u00A0%", "Magnesium", "PVC", "Teflon"}},
     {QStringLiteral("en"), {"Version %1", "Material", "Gas", "Orange", "Silver", "Aluminium", "Nylon", "Magnet"}},
-    {QStringLiteral("de"), {"Version %1", "Material", "Gas", "Orange", "Silver", "Blank", "Metall", "Aluminium", "Nylon",
+    {QStringLiteral("de"), {"Version %1", "Proprietär", "Material", "Gas", "Orange", "Silver", "Blank", "Metall", "Aluminium", "Nylon",
                             "Glas", "Magnet", "Gummi", "Plexiglas", "Asbest"}},
 };
 
