@@ -28,6 +28,7 @@ RoadPage {
             // The header names the tool: brand and model, then its type
             // (a tool without either is named by its type alone).
             PageHeader {
+                objectName: "detailHeader"
                 wrapMode: Text.WordWrap
                 descriptionWrapMode: Text.WordWrap
                 title: Catalogue.name(detailPage.match)
@@ -77,19 +78,23 @@ RoadPage {
                     width: parent.width - x
 
                     Fact {
+                        objectName: "matchFact"
                         label: qsTr("Träff")
                         value: qsTr("%1 %").arg(detailPage.match.match)
                     }
                     Fact {
+                        objectName: "materialFact"
                         label: qsTr("Material")
                         value: Catalogue.word(detailPage.match.material)
                     }
                     Fact {
+                        objectName: "powerFact"
                         visible: Catalogue.present(detailPage.match.power)
                         label: qsTr("Drivs med")
                         value: Catalogue.word(detailPage.match.power)
                     }
                     Fact {
+                        objectName: "colourFact"
                         visible: Catalogue.present(detailPage.match.color)
                         label: qsTr("Färg")
                         value: Catalogue.word(detailPage.match.color)

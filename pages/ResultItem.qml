@@ -7,6 +7,7 @@ import "Catalogue.js" as Catalogue
 // the match, what it is, the material, and the matched stretch of the sound.
 ListItem {
     id: item
+    objectName: "resultRow"
     property var match
     property var recorded
 
@@ -64,6 +65,7 @@ ListItem {
         }
         WrappingLabel {
             id: kind
+            objectName: "toolKind"
             width: parent.width
             text: Catalogue.words([item.match.type, item.match.power, item.match.color], " · ")
             color: item.highlighted ? Theme.secondaryHighlightColor : Theme.secondaryColor
@@ -71,6 +73,7 @@ ListItem {
         }
         WrappingLabel {
             id: material
+            objectName: "toolMaterial"
             width: parent.width
             //: %1 is the material that the tool works on
             text: qsTr("på %1").arg(Catalogue.word(item.match.material))

@@ -14,6 +14,7 @@
 #include "ITool.h"
 #include "LegacyRandom.h"
 #include "MaterialRepository.h"
+#include "PageLanguage.h"
 #include "PageTest.h"
 #include "ToolRepository.h"
 #include "SampleMatch.h"
@@ -250,21 +251,6 @@ qreal textContrast(QQuickItem *text, const QImage &background, const QRectF &box
     std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 10, ratios.end());
     return ratios.at(ratios.size() / 10);
 }
-
-// The pages in that language while it lives (a translator takes itself out
-// of the application when it goes).
-struct PageLanguage
-{
-    explicit PageLanguage(const QString &language)
-        : loaded(translator.load(QStringLiteral("SonvikSailfish-") + language,
-                                 QStringLiteral(SONVIK_QML_DIR "/../translations")))
-    {
-        if (loaded)
-            QCoreApplication::installTranslator(&translator);
-    }
-    QTranslator translator;
-    const bool loaded;
-};
 
 // Restores the environment's settings of the stand-in when it goes, however
 // the test ends.

@@ -48,6 +48,9 @@ public:
     void swipe(const QPointF &from, const QPointF &to);
     // A swipe from left to right across most of the window: back.
     void swipeBack();
+    // The same finger drawn, then held where it is until letGo().
+    void hold(const QPointF &from, const QPointF &to);
+    void letGo();
     // Pulls the current page's list down until that menu item is chosen, and
     // lets go.
     bool pullDown(const QString &menuItemName);
@@ -79,5 +82,6 @@ private:
     QString m_mainPage;
     QSize m_size;
     qreal m_pixelRatio = 0;
+    QPointF m_finger;
     QScopedPointer<QQuickView> m_view;
 };
