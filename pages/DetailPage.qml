@@ -31,7 +31,7 @@ RoadPage {
                 objectName: "detailHeader"
                 wrapMode: Text.WordWrap
                 descriptionWrapMode: Text.WordWrap
-                title: Catalogue.name(detailPage.match)
+                title: Catalogue.shownName(detailPage.match)
                 description: detailPage.named ? Catalogue.word(detailPage.match.type) : ""
             }
 
@@ -94,7 +94,7 @@ RoadPage {
                         value: Catalogue.word(detailPage.match.power)
                     }
                     Fact {
-                        objectName: "colourFact"
+                        objectName: "colorFact"
                         visible: Catalogue.present(detailPage.match.color)
                         label: qsTr("Färg")
                         value: Catalogue.word(detailPage.match.color)

@@ -5,6 +5,7 @@
 #include <QStyleHints>
 #include <QSignalSpy>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <algorithm>
@@ -203,6 +204,31 @@ QStringList runningAnimations(QObject *root)
     };
     visit(root);
     return running;
+}
+
+// The page's own word for a licence that the recipe names in English: the
+// About text whose English is the licence. A licence's name (GPLv2) has
+// none and is shown as it is.
+QString licenceWord(const QString &licence)
+{
+    QFile file(QStringLiteral(SONVIK_TRANSLATIONS_SOURCE_DIR "/SonvikSailfish-en.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no English translation)");
+    QXmlStreamReader ts(&file);
+    QString context;
+    QString source;
+    while (!ts.atEnd()) {
+        if (!ts.readNextStartElement())
+            continue;
+        if (ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        else if (ts.name() == QLatin1String("source"))
+            source = ts.readElementText();
+        else if (ts.name() == QLatin1String("translation") && context == QLatin1String("AboutPage")
+                 && ts.readElementText(QXmlStreamReader::IncludeChildElements) == licence)
+            return source;
+    }
+    return licence;
 }
 
 // The cover in each state of the identification, as the window's pages
@@ -632,7 +658,7 @@ void tst_Pages::resultsShowEachMatch()
         QCOMPARE(row + plain(textOf(detail, "materialFact", "value")), row + materialOf(match));
         QCOMPARE(row + plain(textOf(detail, "powerFact", "value")),
                  row + catalogueWord(tool->property("power").toString()));
-        QCOMPARE(row + plain(textOf(detail, "colourFact", "value")),
+        QCOMPARE(row + plain(textOf(detail, "colorFact", "value")),
                  row + catalogueWord(tool->property("color").toString()));
         QCOMPARE(row + plain(textOf(detail, "description")), row + catalogueWord(tool->property("info").toString()));
         m_road->swipeBack();
@@ -800,7 +826,7 @@ void tst_Pages::aboutTellsThePackagesFacts()
     const QString versionLine = plain(textOf(about, "aboutVersion"));
     QVERIFY2(versionLine.contains(translated("AboutPage", "Version %1").arg(version)), qPrintable(versionLine));
     const QString licenceLine = plain(textOf(about, "aboutLicence"));
-    const QString shownLicence = translated("AboutPage", licence.toUtf8().constData());
+    const QString shownLicence = translated("AboutPage", licenceWord(licence).toUtf8().constData());
     QVERIFY2(licenceLine.contains(shownLicence), qPrintable(licenceLine));
 }
 

@@ -16,6 +16,7 @@
 #include "MaterialRepository.h"
 #include "PageLanguage.h"
 #include "PageTest.h"
+#include "PinnedClock.h"
 #include "ToolRepository.h"
 #include "SampleMatch.h"
 #include "Qt56Compat.h"
@@ -432,6 +433,9 @@ QQuickItem *tst_Screens::pushResults(int drawnCount)
             break;
         }
     }
+    // The matches of one second, whatever the moment: on 5.15 the first
+    // has the longest name ("Festool C 18 Li 5,2-Plus").
+    const PinnedClock clock(1700000000);
     QQuickItem *page = m_road->push(QStringLiteral("ResultPage.qml"),
                                     { { QStringLiteral("recorded"), QByteArray(50000, '\x40') } });
     return m_road->waitUntilSettled() ? page : nullptr;
