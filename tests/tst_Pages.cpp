@@ -57,6 +57,8 @@ private slots:
     void nothingAnimatesInTheBackground();
     void aboutTellsThePackagesFacts_data();
     void aboutTellsThePackagesFacts();
+    void heldPageStaysUnderTheFinger_data();
+    void heldPageStaysUnderTheFinger();
 
 private:
     QByteArray bytesOf(const char *objectName, const char *property = "data") const;
@@ -828,6 +830,47 @@ void tst_Pages::aboutTellsThePackagesFacts()
     const QString licenceLine = plain(textOf(about, "aboutLicence"));
     const QString shownLicence = translated("AboutPage", licenceWord(licence).toUtf8().constData());
     QVERIFY2(licenceLine.contains(shownLicence), qPrintable(licenceLine));
+}
+
+void tst_Pages::heldPageStaysUnderTheFinger_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("recording") << QStringLiteral("recordingPage");
+    QTest::newRow("analysis") << QStringLiteral("matchingPage");
+}
+
+// A page that finishes while a finger drags it back a little stays under
+// the finger; once let go, it snaps back and moves on. (The phone's stack is
+// not busy while a finger drags: only the page's own guard holds it.)
+void tst_Pages::heldPageStaysUnderTheFinger()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QFETCH(QString, page);
+    const bool recording = page == QLatin1String("recordingPage");
+    if (recording)
+        QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    else
+        QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    QVERIFY(m_road->waitForPage(page));
+    QVERIFY(m_road->waitUntilSettled());
+    QObject *model = m_road->currentPage()->findChild<QObject *>(recording ? QStringLiteral("recording")
+                                                                           : QStringLiteral("matchingModel"));
+    QVERIFY(model);
+    // Connected after the page's own handler, which has tried to move on
+    // by the time the spy hears it.
+    QSignalSpy finished(model, recording ? SIGNAL(recordingCompleted()) : SIGNAL(analyzeComplete()));
+    const QSizeF size = m_road->view()->size();
+    const QPointF finger(size.width() * 0.1, size.height() * 0.5);
+    m_road->hold(finger, finger + QPointF(3 * QGuiApplication::styleHints()->startDragDistance(), 0));
+    QVERIFY(m_road->stack()->property("dragInProgress").toBool());
+    QVERIFY(finished.wait(RoadDriver::PageTimeout));
+    QCOMPARE(m_road->currentPageName(), page);
+    QVERIFY(m_road->stack()->property("dragInProgress").toBool());
+
+    m_road->letGo();
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    QCOMPARE(m_road->depth(), 2);
 }
 
 QTEST_MAIN(tst_Pages)

@@ -91,7 +91,13 @@ bool RoadDriver::isBusy() const
 
 bool RoadDriver::waitUntilSettled(int milliseconds) const
 {
-    return QTest::qWaitFor([this] { return !isBusy(); }, milliseconds);
+    // The stack is busy only while a transition runs, as the phone's: a
+    // page that a swipe left in its place is back there once it snapped back.
+    return QTest::qWaitFor([this] {
+        QQuickItem *page = currentPage();
+        return !isBusy() && !stack()->property("dragInProgress").toBool()
+                && (!page || page->mapToItem(qobject_cast<QQuickItem *>(stack()), QPointF()) == QPointF());
+    }, milliseconds);
 }
 
 QQuickItem *RoadDriver::findItem(QQuickItem *root, const QString &objectName)

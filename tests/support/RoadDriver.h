@@ -30,6 +30,7 @@ public:
     QQuickItem *pageAt(int index) const;
     int depth() const;
     bool isBusy() const;
+    // Not busy, no finger dragging, the current page in its place.
     bool waitUntilSettled(int milliseconds = PageTimeout) const;
 
     // The item of that object name on the current page, or null.
