@@ -18,6 +18,7 @@ Page {
             spacing: Theme.paddingLarge
 
             PageHeader {
+                objectName: "header"
                 wrapMode: Text.WordWrap
                 title: qsTr("Om Sonvik")
             }

@@ -28,7 +28,7 @@ RoadPage {
             // The header names the tool: brand and model, then its type
             // (a tool without either is named by its type alone).
             PageHeader {
-                objectName: "detailHeader"
+                objectName: "header"
                 wrapMode: Text.WordWrap
                 descriptionWrapMode: Text.WordWrap
                 title: Catalogue.shownName(detailPage.match)

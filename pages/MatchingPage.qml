@@ -29,6 +29,7 @@ RoadPage {
     }
 
     PageHeader {
+        objectName: "header"
         wrapMode: Text.WordWrap
         descriptionWrapMode: Text.WordWrap
         id: header

@@ -80,6 +80,7 @@ RoadPage {
         }
 
         PageHeader {
+            objectName: "header"
             wrapMode: Text.WordWrap
             descriptionWrapMode: Text.WordWrap
             id: header

@@ -59,6 +59,8 @@ private slots:
     void aboutTellsThePackagesFacts();
     void heldPageStaysUnderTheFinger_data();
     void heldPageStaysUnderTheFinger();
+    void eachPageSaysWhereTheUserIs_data();
+    void eachPageSaysWhereTheUserIs();
 
 private:
     QByteArray bytesOf(const char *objectName, const char *property = "data") const;
@@ -652,8 +654,8 @@ void tst_Pages::resultsShowEachMatch()
         QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
         QQuickItem *detail = m_road->currentPage();
         const QString row = QStringLiteral("row %1: ").arg(i);
-        QCOMPARE(row + plain(textOf(detail, "detailHeader", "title")), row + nameOf(tool));
-        QCOMPARE(row + plain(textOf(detail, "detailHeader", "description")),
+        QCOMPARE(row + plain(textOf(detail, "header", "title")), row + nameOf(tool));
+        QCOMPARE(row + plain(textOf(detail, "header", "description")),
                  row + catalogueWord(tool->property("type").toString()));
         QCOMPARE(row + textOf(detail, "matchFact", "value"),
                  row + translated("DetailPage", "%1 %").arg(match->property("match").toInt()));
@@ -871,6 +873,101 @@ void tst_Pages::heldPageStaysUnderTheFinger()
     m_road->letGo();
     QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
     QCOMPARE(m_road->depth(), 2);
+}
+
+void tst_Pages::eachPageSaysWhereTheUserIs_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("matches");
+    QTest::addColumn<QStringList>("header");
+    // The list's empty note and its hint; for the recording page whether
+    // the time bar shows and the pulley offers to listen again.
+    QTest::addColumn<QStringList>("shown");
+
+    const QString none;
+    QTest::newRow("start") << QStringLiteral("startPage") << 0
+                           << QStringList{ QStringLiteral("Sonvik"), translated("StartPage", "Vilket verktyg låter så?") }
+                           << QStringList();
+    QTest::newRow("about") << QStringLiteral("aboutPage") << 0
+                           << QStringList{ translated("AboutPage", "Om Sonvik"), none } << QStringList();
+    // Without a sound server the microphone is missing from the first
+    // second on; otherwise it hears.
+    QTest::newRow("recording") << QStringLiteral("recordingPage") << 0
+                               << (m_live || m_silent ? QStringList{ translated("RecordingPage", "Lyssnar"),
+                                                                     translated("RecordingPage", "Håll telefonen stilla") }
+                                                      : QStringList{ translated("RecordingPage", "Ingen mikrofon"), none })
+                               << (m_live || m_silent ? QStringList{ "time bar", "" } : QStringList{ "", "listen again" });
+    QTest::newRow("analysis") << QStringLiteral("matchingPage") << 0
+                              << QStringList{ translated("MatchingPage", "Analyserar"),
+                                              translated("MatchingPage", "Simulerad analys") }
+                              << QStringList();
+    QTest::newRow("matches") << QStringLiteral("resultPage") << 4
+                             << QStringList{ translated("ResultPage", "Resultat"),
+                                             translated("ResultPage", "Bästa träffen först") }
+                             << QStringList{ none, none };
+    QTest::newRow("no match") << QStringLiteral("resultPage") << 0
+                              << QStringList{ translated("ResultPage", "Resultat"), none }
+                              << QStringList{ translated("ResultPage", "Inget verktyg känns igen"),
+                                              translated("ResultPage", "Gå närmare ljudet och dra ned för att lyssna igen") };
+    QTest::newRow("a match in full") << QStringLiteral("detailPage") << 0
+                                     << QStringList{ QStringLiteral("Makita DHR165Z"), catalogueWord(QStringLiteral("Slagborr")) }
+                                     << QStringList();
+}
+
+// The header that titles each page in each of its states, and what the page
+// shows for the state beneath it.
+void tst_Pages::eachPageSaysWhereTheUserIs()
+{
+    QFETCH(QString, page);
+    QFETCH(int, matches);
+    QFETCH(QStringList, header);
+    QFETCH(QStringList, shown);
+    if ((m_live || m_silent) && page != QLatin1String("recordingPage"))
+        QSKIP("the microphone plays no part");
+    if (page == QLatin1String("aboutPage")) {
+        QVERIFY(m_road->pullDown(QStringLiteral("aboutItem")));
+    } else if (page == QLatin1String("recordingPage")) {
+        QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    } else if (page == QLatin1String("matchingPage")) {
+        QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    } else if (page == QLatin1String("resultPage")) {
+        seedForMatches(matches);
+        QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    } else if (page == QLatin1String("detailPage")) {
+        QVERIFY(m_road->push(QStringLiteral("DetailPage.qml"),
+                             { { QStringLiteral("match"), sampleMatch() }, { QStringLiteral("recorded"), FixedBytes } }));
+    }
+    QVERIFY(m_road->waitForPage(page));
+    QVERIFY(m_road->waitUntilSettled());
+    // A finger holds the analysis, so that it stays to be read.
+    if (page == QLatin1String("matchingPage")) {
+        const QSizeF size = m_road->view()->size();
+        const QPointF finger(size.width() * 0.1, size.height() * 0.5);
+        m_road->hold(finger, finger + QPointF(3 * QGuiApplication::styleHints()->startDragDistance(), 0));
+    }
+    QQuickItem *current = m_road->currentPage();
+    const auto headerShown = [&] {
+        return QStringList{ plain(textOf(current, "header", "title")), plain(textOf(current, "header", "description")) };
+    };
+    // The recording page knows about its microphone after its first second.
+    QTRY_COMPARE_WITH_TIMEOUT(headerShown(), header, RoadDriver::PageTimeout);
+    if (page == QLatin1String("recordingPage")) {
+        QQuickItem *bar = m_road->find(QStringLiteral("timeLeft"));
+        QQuickItem *retry = m_road->find(QStringLiteral("retryItem"));
+        QVERIFY(bar && retry);
+        QCOMPARE((QStringList{ bar->isVisible() && bar->opacity() > 0 ? "time bar" : "",
+                               retry->isVisible() ? "listen again" : "" }),
+                 shown);
+    } else if (page == QLatin1String("resultPage")) {
+        QQuickItem *note = m_road->find(QStringLiteral("emptyNote"));
+        QVERIFY(note);
+        QCOMPARE((QStringList{ note->isVisible() ? note->property("text").toString() : QString(),
+                               note->isVisible() ? note->property("hintText").toString() : QString() }),
+                 shown);
+        QCOMPARE(m_road->find(QStringLiteral("resultList"))->property("count").toInt(), matches);
+    }
+    if (page == QLatin1String("matchingPage"))
+        m_road->letGo();
 }
 
 QTEST_MAIN(tst_Pages)
