@@ -23,6 +23,7 @@ ListItem {
 
     ToolPhoto {
         id: photo
+        objectName: "toolPhoto"
         x: Theme.horizontalPageMargin
         y: Theme.paddingMedium
         width: Theme.itemSizeExtraLarge

@@ -20,6 +20,7 @@
 #include "PinnedDraws.h"
 #include "ResultPageViewModel.h"
 #include "SampleMatch.h"
+#include "TypeToImageMapping.h"
 #include "Qt56Compat.h"
 
 // The real pages, driven as a user drives them: tap to listen, wait through
@@ -150,6 +151,23 @@ QString kindOf(const QObject *tool)
             words << catalogueWord(value);
     }
     return words.join(QStringLiteral(" · "));
+}
+
+// A tool's photo and its type's icon, as a photo item shows them.
+QString pictures(QQuickItem *photo)
+{
+    if (!photo)
+        return QStringLiteral("(no photo)");
+    QQuickItem *icon = RoadDriver::findItem(photo, QStringLiteral("typeIcon"));
+    return photo->property("source").toUrl().toString() + QLatin1Char(' ')
+            + (icon ? icon->property("source").toUrl().toString() : QStringLiteral("(no icon)"));
+}
+
+QString picturesOf(const QObject *tool)
+{
+    TypeToImageMapping icons;
+    return QStringLiteral("qrc:///thumbs/") + tool->property("image").toString() + QLatin1Char(' ')
+            + QUrl(icons.getImage(tool->property("type").toString())).toString();
 }
 
 // The items of that name under the root, from the top down.
@@ -635,6 +653,8 @@ void tst_Pages::resultsShowEachMatch()
         QCOMPARE(row + plain(textOf(rows[i], "toolKind")), row + kindOf(toolOf(match)));
         QCOMPARE(row + plain(textOf(rows[i], "toolMaterial")),
                  row + translated("ResultItem", "på %1").arg(materialOf(match)));
+        QCOMPARE(row + pictures(RoadDriver::findItem(rows[i], QStringLiteral("toolPhoto"))),
+                 row + picturesOf(toolOf(match)));
     }
     const QObject *best = matches.first();
     QCOMPARE(plain(m_road->coverText(QStringLiteral("coverTitle"))), nameOf(toolOf(best)));
@@ -665,6 +685,7 @@ void tst_Pages::resultsShowEachMatch()
         QCOMPARE(row + plain(textOf(detail, "colorFact", "value")),
                  row + catalogueWord(tool->property("color").toString()));
         QCOMPARE(row + plain(textOf(detail, "description")), row + catalogueWord(tool->property("info").toString()));
+        QCOMPARE(row + pictures(m_road->find(QStringLiteral("detailPhoto"))), row + picturesOf(tool));
         m_road->swipeBack();
         QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
     }
@@ -887,7 +908,7 @@ void tst_Pages::eachPageSaysWhereTheUserIs_data()
     const QString none;
     QTest::newRow("start") << QStringLiteral("startPage") << 0
                            << QStringList{ QStringLiteral("Sonvik"), translated("StartPage", "Vilket verktyg låter så?") }
-                           << QStringList();
+                           << QStringList{ QStringLiteral("image://theme/icon-l-mic") };
     QTest::newRow("about") << QStringLiteral("aboutPage") << 0
                            << QStringList{ translated("AboutPage", "Om Sonvik"), none } << QStringList();
     // Without a sound server the microphone is missing from the first
@@ -951,7 +972,11 @@ void tst_Pages::eachPageSaysWhereTheUserIs()
     };
     // The recording page knows about its microphone after its first second.
     QTRY_COMPARE_WITH_TIMEOUT(headerShown(), header, RoadDriver::PageTimeout);
-    if (page == QLatin1String("recordingPage")) {
+    if (page == QLatin1String("startPage")) {
+        QQuickItem *listen = m_road->find(QStringLiteral("listenButton"));
+        QVERIFY(listen);
+        QCOMPARE(QStringList(listen->property("icon").value<QObject *>()->property("source").toUrl().toString()), shown);
+    } else if (page == QLatin1String("recordingPage")) {
         QQuickItem *bar = m_road->find(QStringLiteral("timeLeft"));
         QQuickItem *retry = m_road->find(QStringLiteral("retryItem"));
         QVERIFY(bar && retry);
