@@ -785,8 +785,8 @@ void tst_Pages::nothingAnimatesInTheBackground()
     QVERIFY(m_road->waitForPage(page));
     QVERIFY(m_road->waitUntilSettled());
     QObject *window = m_road->view()->rootObject();
-    QObject *sweep = m_road->currentPage()->findChild<QObject *>(QStringLiteral("sweep"));
-    QCOMPARE(sweep != nullptr, page == QLatin1String("matchingPage"));
+    const QPointer<QObject> sweep = m_road->currentPage()->findChild<QObject *>(QStringLiteral("sweep"));
+    QCOMPARE(!sweep.isNull(), page == QLatin1String("matchingPage"));
     // A finger holds the analysis page, so that it stays while the
     // application leaves and comes back.
     const QSizeF size = m_road->view()->size();
@@ -801,9 +801,9 @@ void tst_Pages::nothingAnimatesInTheBackground()
                               qPrintable(runningAnimations(window).join(QStringLiteral(", "))),
                               RoadDriver::PageTimeout);
     window->setProperty("applicationActive", true);
-    if (sweep) {
+    if (page == QLatin1String("matchingPage")) {
         QCOMPARE(m_road->currentPageName(), page);
-        QVERIFY(sweep->property("running").toBool());
+        QVERIFY(sweep && sweep->property("running").toBool());
         m_road->letGo();
         QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
     }
@@ -966,8 +966,11 @@ void tst_Pages::eachPageSaysWhereTheUserIs()
         const QPointF finger(size.width() * 0.1, size.height() * 0.5);
         m_road->hold(finger, finger + QPointF(3 * QGuiApplication::styleHints()->startDragDistance(), 0));
     }
-    QQuickItem *current = m_road->currentPage();
+    // The recording page goes on its third second.
+    const QPointer<QQuickItem> current = m_road->currentPage();
     const auto headerShown = [&] {
+        if (!current)
+            return QStringList(QStringLiteral("(the page went)"));
         return QStringList{ plain(textOf(current, "header", "title")), plain(textOf(current, "header", "description")) };
     };
     // The recording page knows about its microphone after its first second.
