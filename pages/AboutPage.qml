@@ -1,8 +1,10 @@
 import QtQuick 2.6
 import Sailfish.Silica 1.0
 import "Build.js" as Build
+import "Catalogue.js" as Catalogue
 
-// What the application is, which version, and under which licence.
+// What the application is, which version, what becomes of the sound it
+// records, and under which licence.
 Page {
     id: aboutPage
     objectName: "aboutPage"
@@ -42,14 +44,22 @@ Page {
                     color: Theme.secondaryColor
                     font.pixelSize: Theme.fontSizeSmall
                 }
+                WrappingLabel {
+                    objectName: "aboutCopyright"
+                    width: parent.width
+                    //: %1 are the years of the copyright
+                    text: qsTr("© %1 Sonviks utvecklare").arg(Build.copyrightYears)
+                    color: Theme.secondaryColor
+                    font.pixelSize: Theme.fontSizeSmall
+                }
             }
 
             WrappingLabel {
                 x: Theme.horizontalPageMargin
                 width: parent.width - 2 * Theme.horizontalPageMargin
                 //: %n is the number of tools in the catalogue
-                text: qsTr("Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av "
-                           + "katalogens %n verktyg och vilket material det kan vara.", "", 61)
+                text: Catalogue.prose(qsTr("Sonvik lyssnar några sekunder på ett verktyg som arbetar och visar vilka av "
+                                           + "katalogens %n verktyg och vilket material det kan vara.", "", 61))
                 color: Theme.highlightColor
             }
             WrappingLabel {
@@ -62,13 +72,28 @@ Page {
             }
 
             SectionHeader {
+                text: qsTr("Inspelningen")
+            }
+            WrappingLabel {
+                objectName: "aboutSound"
+                x: Theme.horizontalPageMargin
+                width: parent.width - 2 * Theme.horizontalPageMargin
+                text: qsTr("Inspelningen finns bara i minnet, så länge sidorna behöver den. Den sparas aldrig "
+                           + "och skickas ingenstans, och den är borta när sidorna stängs.")
+                color: Theme.highlightColor
+            }
+
+            SectionHeader {
                 text: qsTr("Licens")
             }
             WrappingLabel {
                 objectName: "aboutLicence"
                 x: Theme.horizontalPageMargin
                 width: parent.width - 2 * Theme.horizontalPageMargin
-                text: Build.licence
+                // The recipe's licence in the user's language where it is a
+                // word; a licence's name (GPLv2) stays as it is.
+                readonly property var words: { "Proprietary": qsTr("Proprietär") }
+                text: words[Build.licence] || Build.licence
                 color: Theme.highlightColor
             }
         }

@@ -121,19 +121,22 @@ function present(text) {
     return !!text && text !== "N/A"
 }
 
-// A catalogue word in the user's language, or "" for a missing value.
+// A catalogue word in the user's language, as running text shows it, or ""
+// for a missing value.
 function word(text) {
-    return present(text) ? qsTranslate("Catalogue", text) : ""
+    return present(text) ? prose(qsTranslate("Catalogue", text)) : ""
 }
 
-// The catalogue words that are present, in the user's language, joined.
+// The catalogue words that are present, in the user's language, joined. A
+// line may end after the separator, never before it: no line starts with
+// " · ".
 function words(texts, separator) {
     var shown = []
     for (var i = 0; i < texts.length; ++i) {
         if (present(texts[i]))
             shown.push(word(texts[i]))
     }
-    return shown.join(separator)
+    return shown.join(separator.replace(/^ +/, "\u00A0"))
 }
 
 // A match as plain values: a page that shows it later never reads the
@@ -157,13 +160,47 @@ function name(match) {
     return parts.length > 0 ? parts.join(" ") : word(match.type)
 }
 
-// A catalogue text as a label shows it: never broken after a hyphen or a
-// slash that joins two parts of a word or number ("B18/55-F1", "slag/min"),
-// which line breaking otherwise allows.
+// A name as a label shows it: never broken after a hyphen or a slash that
+// joins two parts of it ("B18/55-F1", "C 18 Li 5,2-Plus"), which line
+// breaking otherwise allows.
 function unbroken(text) {
-    return text.replace(/([\-\/])(?=\S)/g, "$1\u2060")
+    return text.replace(/([\-\/])(?=[^\s\u2060])/g, "$1\u2060")
 }
 
+// The name as the pages show it: a line may break between brand and model,
+// never inside either ("Clas Ohlson", "GBH 18 V-EC").
 function shownName(match) {
-    return unbroken(name(match))
+    var parts = []
+    if (present(match.brand))
+        parts.push(whole(match.brand))
+    if (present(match.model))
+        parts.push(whole(match.model))
+    return parts.length > 0 ? parts.join(" ") : word(match.type)
+}
+
+// The name where even its model is wider than the line: it breaks between
+// words, and a number stays with what follows ("GBH 18 V-EC").
+function brokenName(match) {
+    return unbroken(prose(name(match)))
+}
+
+function whole(text) {
+    return unbroken(text).replace(/ /g, "\u00A0")
+}
+
+// Running text (a description, a page text with a number) as a label shows
+// it: its lines break between words and after a compound's hyphen, but a
+// number stays with the word after it, its unit ("230 V", "18 %", "3 s"),
+// and a unit with a slash, a range with a dash or a number with a hyphen
+// stays whole ("slag/min", "16–24 mm", "4-stegs").
+function prose(text) {
+    return text.replace(/(\d) (?=[^\s\d])/g, "$1\u00A0").replace(/([\/\u2013]|\d-)(?=\S)/g, "$1\u2060")
+}
+
+// The places where a label may break the text, as line breaks: its spaces
+// (not the no-break ones), and after a hyphen, dash, slash or soft hyphen
+// that a letter follows. The widest line of the result is the narrowest
+// width that holds the text without a break inside a word.
+function breakable(text) {
+    return text.replace(/([\-\u2013\/\u00AD])(?=[^\s\d\u2060\-])/g, "$1\n").replace(/[ \t\r\n]+/g, "\n")
 }

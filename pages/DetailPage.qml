@@ -25,12 +25,13 @@ RoadPage {
             width: parent.width
             spacing: Theme.paddingMedium
 
-            // The header names the tool: brand and model, then its type
-            // (a tool without either is named by its type alone).
+            // The header names the tool as its row does: brand and model,
+            // then its type (a tool without either is named by its type alone).
             PageHeader {
+                id: header
                 objectName: "header"
-                wrapMode: Text.WordWrap
-                descriptionWrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
+                descriptionWrapMode: Text.Wrap
                 title: Catalogue.shownName(detailPage.match)
                 description: detailPage.named ? Catalogue.word(detailPage.match.type) : ""
             }
@@ -42,20 +43,30 @@ RoadPage {
 
                 Column {
                     id: pictures
-                    // Side by side, the facts take what the photo leaves.
-                    width: detailPage.twoColumns ? Math.min(parent.width / 2, 300 + 2 * Theme.horizontalPageMargin)
-                                                 : parent.width
+                    // Side by side, the pictures and the facts share the width.
+                    width: detailPage.twoColumns ? Math.round(parent.width / 2) : parent.width
                     spacing: Theme.paddingMedium
 
                     ToolPhoto {
                         objectName: "detailPhoto"
+                        // Beside the facts, the photo and graph stay within the screen's height.
+                        readonly property real room: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
+                        readonly property real given: detailPage.twoColumns
+                                                      ? Math.min(room, detailPage.height - header.height - graph.height
+                                                                       - 2 * column.spacing - pictures.spacing)
+                                                      : room
+                        // As large as the layout gives it, never smaller than
+                        // the list's thumbnail, and at most half as large
+                        // again as its 200 px source at the phone's ratio:
+                        // larger, it blurs.
+                        readonly property real sharpest: 1.5 * 200 * Theme.pixelRatio
                         x: (parent.width - width) / 2
-                        // The photo is 200 px: larger than half as much again, it blurs.
-                        width: Math.min(parent.width - 2 * Theme.horizontalPageMargin, 300)
+                        width: Math.round(Math.min(room, Math.max(Theme.itemSizeExtraLarge, Math.min(sharpest, given))))
                         match: detailPage.match
                     }
 
                     AudioDataVisualizer {
+                        id: graph
                         objectName: "detailGraph"
                         x: Theme.horizontalPageMargin
                         width: parent.width - 2 * Theme.horizontalPageMargin
@@ -76,25 +87,36 @@ RoadPage {
                     x: detailPage.twoColumns ? pictures.width : 0
                     y: detailPage.twoColumns ? 0 : pictures.height + column.spacing
                     width: parent.width - x
+                    // All facts side by side, or all stacked where one does not fit beside.
+                    readonly property bool stacked: !(matchFact.fitsBeside && materialFact.fitsBeside
+                                                      && powerFact.fitsBeside && colorFact.fitsBeside)
 
                     Fact {
+                        id: matchFact
                         objectName: "matchFact"
+                        stacked: facts.stacked
                         label: qsTr("Träff")
-                        value: qsTr("%1 %").arg(detailPage.match.match)
+                        value: Catalogue.prose(qsTr("%1 %").arg(detailPage.match.match))
                     }
                     Fact {
+                        id: materialFact
                         objectName: "materialFact"
+                        stacked: facts.stacked
                         label: qsTr("Material")
                         value: Catalogue.word(detailPage.match.material)
                     }
                     Fact {
+                        id: powerFact
                         objectName: "powerFact"
+                        stacked: facts.stacked
                         visible: Catalogue.present(detailPage.match.power)
                         label: qsTr("Drivs med")
                         value: Catalogue.word(detailPage.match.power)
                     }
                     Fact {
+                        id: colorFact
                         objectName: "colorFact"
+                        stacked: facts.stacked
                         visible: Catalogue.present(detailPage.match.color)
                         label: qsTr("Färg")
                         value: Catalogue.word(detailPage.match.color)
@@ -109,7 +131,7 @@ RoadPage {
                         objectName: "description"
                         x: Theme.horizontalPageMargin
                         width: parent.width - 2 * Theme.horizontalPageMargin
-                        text: Catalogue.unbroken(Catalogue.word(detailPage.match.info))
+                        text: Catalogue.word(detailPage.match.info)
                         color: Theme.highlightColor
                     }
                 }

@@ -1,6 +1,7 @@
 import QtQuick 2.6
 import Sailfish.Silica 1.0
 import Vellorin 1.0
+import "Catalogue.js" as Catalogue
 
 // Waits for the analysis while it is the current page, sweeping a highlight
 // over the recorded sound meanwhile; leaving it ends the analysis at once.
@@ -81,7 +82,7 @@ RoadPage {
             x: Theme.horizontalPageMargin
             width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
             //: %n is the number of tools in the catalogue
-            text: qsTr("Väljer träffar bland %n verktyg", "", 61)
+            text: Catalogue.prose(qsTr("Väljer träffar bland %n verktyg", "", 61))
             color: Theme.highlightColor
             font.pixelSize: Theme.fontSizeMedium
             horizontalAlignment: Text.AlignHCenter

@@ -1,6 +1,7 @@
 import QtQuick 2.6
 import Sailfish.Silica 1.0
 import Vellorin 1.0
+import "Catalogue.js" as Catalogue
 
 // Listens while it is the current page: leaving it ends the recording at
 // once. A recording that heard nothing is not analysed: matches drawn from
@@ -123,7 +124,7 @@ RoadPage {
                 maximumValue: 3
                 value: 3 - recordingPage.secondsLeft
                 //: %n is the number of seconds the recording still needs
-                label: qsTr("%n s kvar", "", recordingPage.secondsLeft)
+                label: Catalogue.prose(qsTr("%n s kvar", "", recordingPage.secondsLeft))
             }
 
             Column {

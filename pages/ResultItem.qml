@@ -3,22 +3,23 @@ import Sailfish.Silica 1.0
 import Vellorin 1.0
 import "Catalogue.js" as Catalogue
 
-// One match in the list: the tool's photo with its type icon, its name and
-// the match, what it is, the material, and the matched stretch of the sound.
+// One match in the list: the tool's photo with its type icon, its texts,
+// and the matched stretch of the sound.
 ListItem {
     id: item
     objectName: "resultRow"
     property var match
     property var recorded
+    // What the texts must hold beside the photo without breaking a word. The
+    // list gives the widest of all its rows, so that all take one layout.
+    property real widestNeed: texts.widestNeed
 
-    // The room beside the photo, and what it must hold without breaking a
-    // word: where it is narrower, the texts go below the photo. The widths
-    // are the texts' own, so a larger font stacks the row sooner.
+    // Where the room beside the photo is narrower, the texts go below it.
+    // The widths are the texts' own, so a larger font stacks the rows sooner.
     readonly property real besidePhoto: width - 2 * Theme.horizontalPageMargin - Theme.paddingLarge - photo.width
-    readonly property bool stacked: besidePhoto < Math.max(photo.width, nameLabel.widestWord,
-                                                           kind.widestWord, material.widestWord)
-    contentHeight: (stacked ? photo.height + Theme.paddingMedium + texts.height
-                            : Math.max(photo.height, texts.height)) + 2 * Theme.paddingMedium
+    readonly property bool stacked: besidePhoto < Math.max(photo.width, widestNeed)
+    contentHeight: (stacked ? photo.height + Theme.paddingMedium + column.height
+                            : Math.max(photo.height, column.height)) + 2 * Theme.paddingMedium
     Accessible.name: Catalogue.name(match)
 
     ToolPhoto {
@@ -31,55 +32,17 @@ ListItem {
     }
 
     Column {
-        id: texts
+        id: column
         x: item.stacked ? Theme.horizontalPageMargin : photo.x + photo.width + Theme.paddingLarge
         y: item.stacked ? photo.y + photo.height + Theme.paddingMedium : Theme.paddingMedium
         width: Math.max(0, item.width - x - Theme.horizontalPageMargin)
         spacing: Theme.paddingSmall
 
-        Item {
-            // The match follows the name on its line, however wide the row;
-            // without room beside the name's widest word it goes below.
-            readonly property real gap: Theme.paddingMedium
-            readonly property bool matchBelow: width - matchLabel.width - gap < nameLabel.widestWord
+        ResultTexts {
+            id: texts
             width: parent.width
-            height: matchBelow ? nameLabel.height + matchLabel.height
-                               : Math.max(nameLabel.height, matchLabel.height)
-
-            WrappingLabel {
-                id: nameLabel
-                objectName: "toolName"
-                width: parent.matchBelow ? parent.width
-                                         : Math.min(lineWidth, parent.width - matchLabel.width - parent.gap)
-                text: Catalogue.shownName(item.match)
-                color: item.highlighted ? Theme.highlightColor : Theme.primaryColor
-            }
-            Label {
-                id: matchLabel
-                objectName: "toolMatch"
-                x: parent.matchBelow ? 0 : nameLabel.width + parent.gap
-                y: parent.matchBelow ? nameLabel.height : 0
-                //: How well the sound matches, in percent
-                text: qsTr("%1 %").arg(item.match.match)
-                color: Theme.highlightColor
-            }
-        }
-        WrappingLabel {
-            id: kind
-            objectName: "toolKind"
-            width: parent.width
-            text: Catalogue.words([item.match.type, item.match.power, item.match.color], " · ")
-            color: item.highlighted ? Theme.secondaryHighlightColor : Theme.secondaryColor
-            font.pixelSize: Theme.fontSizeSmall
-        }
-        WrappingLabel {
-            id: material
-            objectName: "toolMaterial"
-            width: parent.width
-            //: %1 is the material that the tool works on
-            text: qsTr("på %1").arg(Catalogue.word(item.match.material))
-            color: item.highlighted ? Theme.secondaryHighlightColor : Theme.secondaryColor
-            font.pixelSize: Theme.fontSizeSmall
+            match: item.match
+            highlighted: item.highlighted
         }
         AudioDataVisualizer {
             objectName: "rowGraph"

@@ -64,6 +64,7 @@ RoadPage {
 
         delegate: ResultItem {
             match: Catalogue.summary(modelData)
+            widestNeed: rowTexts.widestNeed
             recorded: resultPage.recorded
             onClicked: pageStack.push(Qt.resolvedUrl("DetailPage.qml"),
                                       { "match": match, "recorded": resultPage.recorded })
@@ -80,5 +81,26 @@ RoadPage {
         }
 
         VerticalScrollDecorator {}
+    }
+
+    // Every row's texts, unseen, for the widest of them: the rows are made
+    // as they scroll into sight, but all take the layout that holds this one.
+    Item {
+        id: rowTexts
+        visible: false
+        readonly property real widestNeed: {
+            var widest = 0
+            for (var i = 0; i < measured.count; ++i)
+                widest = Math.max(widest, measured.itemAt(i) ? measured.itemAt(i).widestNeed : 0)
+            return widest
+        }
+        Repeater {
+            id: measured
+            model: list.model
+            ResultTexts {
+                measured: true
+                match: Catalogue.summary(modelData)
+            }
+        }
     }
 }

@@ -383,15 +383,18 @@ void tst_Pages::listenAnalyseAndShowMatches()
                 parts << value;
         }
         const QString name = parts.isEmpty() ? tool->property("type").toString() : parts.join(QLatin1Char(' '));
-        // The tool outranks its percentage on the cover.
-        // Shown with word joiners after its hyphens and slashes.
-        const QChar joiner(0x2060);
-        QCOMPARE(m_road->coverText(QStringLiteral("coverTitle")).remove(joiner), name);
+        // The tool outranks its percentage on the cover. Texts are shown
+        // with word joiners after hyphens and slashes, and no-break spaces
+        // inside a name and after a number.
+        const auto plain = [](QString text) {
+            return text.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+        };
+        QCOMPARE(plain(m_road->coverText(QStringLiteral("coverTitle"))), name);
         QCOMPARE(m_road->coverText(QStringLiteral("coverDetail")),
-                 QStringLiteral("%1 %").arg(rows.first()->property("match").toInt()));
+                 QStringLiteral("%1\u00A0%").arg(rows.first()->property("match").toInt()));
         QQuickItem *firstName = RoadDriver::findItem(list, QStringLiteral("toolName"));
         QVERIFY(firstName);
-        QCOMPARE(firstName->property("text").toString().remove(joiner), name);
+        QCOMPARE(plain(firstName->property("text").toString()), name);
         QQuickItem *rowGraph = RoadDriver::findItem(list, QStringLiteral("rowGraph"));
         QVERIFY(rowGraph);
         QCOMPARE(rowGraph->property("data").toByteArray(), recorded);
@@ -401,7 +404,7 @@ void tst_Pages::listenAnalyseAndShowMatches()
         QVERIFY(m_road->waitUntilSettled());
         m_road->clickItem(firstName);
         QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
-        QCOMPARE(m_road->find(QStringLiteral("description"))->property("text").toString().remove(joiner),
+        QCOMPARE(plain(m_road->find(QStringLiteral("description"))->property("text").toString()),
                  tool->property("info").toString());
         m_road->swipeBack();
         QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
@@ -648,7 +651,7 @@ void tst_Pages::resultsShowEachMatch()
         const QObject *match = matches.at(i);
         const QString row = QStringLiteral("row %1: ").arg(i);
         QCOMPARE(row + plain(textOf(rows[i], "toolName")), row + nameOf(toolOf(match)));
-        QCOMPARE(row + textOf(rows[i], "toolMatch"),
+        QCOMPARE(row + plain(textOf(rows[i], "toolMatch")),
                  row + translated("ResultItem", "%1 %").arg(match->property("match").toInt()));
         QCOMPARE(row + plain(textOf(rows[i], "toolKind")), row + kindOf(toolOf(match)));
         QCOMPARE(row + plain(textOf(rows[i], "toolMaterial")),
@@ -658,7 +661,7 @@ void tst_Pages::resultsShowEachMatch()
     }
     const QObject *best = matches.first();
     QCOMPARE(plain(m_road->coverText(QStringLiteral("coverTitle"))), nameOf(toolOf(best)));
-    QCOMPARE(m_road->coverText(QStringLiteral("coverDetail")),
+    QCOMPARE(plain(m_road->coverText(QStringLiteral("coverDetail"))),
              translated("CoverPage", "%1 %").arg(best->property("match").toInt()));
     QCOMPARE(plain(m_road->coverText(QStringLiteral("coverMaterial"))),
              translated("CoverPage", "på %1").arg(materialOf(best)));
@@ -677,7 +680,7 @@ void tst_Pages::resultsShowEachMatch()
         QCOMPARE(row + plain(textOf(detail, "header", "title")), row + nameOf(tool));
         QCOMPARE(row + plain(textOf(detail, "header", "description")),
                  row + catalogueWord(tool->property("type").toString()));
-        QCOMPARE(row + textOf(detail, "matchFact", "value"),
+        QCOMPARE(row + plain(textOf(detail, "matchFact", "value")),
                  row + translated("DetailPage", "%1 %").arg(match->property("match").toInt()));
         QCOMPARE(row + plain(textOf(detail, "materialFact", "value")), row + materialOf(match));
         QCOMPARE(row + plain(textOf(detail, "powerFact", "value")),
@@ -741,7 +744,7 @@ void tst_Pages::coverShowsEachState()
         QVERIFY(tell(identification, before));
         QVERIFY(tell(identification, coverStates()[state]));
         const QStringList onCover = { plain(m_road->coverText(QStringLiteral("coverTitle"))),
-                                      m_road->coverText(QStringLiteral("coverDetail")),
+                                      plain(m_road->coverText(QStringLiteral("coverDetail"))),
                                       plain(m_road->coverText(QStringLiteral("coverMaterial"))),
                                       action->property("iconSource").toUrl().toString() };
         QVERIFY2(onCover == shown, qPrintable(QStringLiteral("after %1: \"%2\", not \"%3\"")

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFont>
+#include <QRegularExpression>
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
@@ -12,6 +13,7 @@
 
 #include "IMaterial.h"
 #include "ITool.h"
+#include "Languages.h"
 #include "LegacyRandom.h"
 #include "MaterialRepository.h"
 #include "PageLanguage.h"
@@ -193,11 +195,24 @@ QString brokenWord(QQuickItem *item)
         return start > 1 && text.at(start - 1) == QLatin1Char('-') && text.at(start - 2).isLetter()
                 && text.at(start).isLetter();
     };
+    // Only a word wider than the whole line may break inside; a word ends
+    // at a space and after a hyphen that no word joiner holds.
+    static const QRegularExpression wordEdge(QStringLiteral("[ \\n]|-(?!\\x{2060})"));
+    const auto advance = [item](const QString &word) {
+        QTextLayout one(word, item->property("font").value<QFont>());
+        one.beginLayout();
+        const QTextLine line = one.createLine();
+        one.endLayout();
+        return line.naturalTextWidth();
+    };
     for (const int start : starts) {
         if (start > 0 && start < text.size() && !text.at(start - 1).isSpace() && !text.at(start).isSpace()
-                && !compound(start))
-            return text.left(start).section(QLatin1Char(' '), -1) + QStringLiteral(" / ")
-                    + text.mid(start).section(QLatin1Char(' '), 0, 0);
+                && !compound(start)) {
+            const QString before = text.left(start).section(wordEdge, -1);
+            const QString after = text.mid(start).section(wordEdge, 0, 0);
+            if (advance(before + after) <= width)
+                return before + QStringLiteral(" / ") + after;
+        }
     }
     return QString();
 }
@@ -472,8 +487,7 @@ void tst_Screens::everyTextFits_data()
         { "tablet 1536x2048", QSize(1536, 2048), 2.0 }, { "tablet 2048x1536", QSize(2048, 1536), 2.0 },
         { "desktop 1280x720", QSize(1280, 720), 1.0 },
     };
-    const QStringList languages = { QStringLiteral("sv"), QStringLiteral("en"), QStringLiteral("fi"),
-                                    QStringLiteral("de"), QStringLiteral("ru") };
+    const QStringList languages = Languages::all();
     // SONVIK_SCREENS_SHARD=i/n keeps every n-th row from the i-th, so that
     // ctest lays the settings out side by side.
     const QStringList shard = qEnvironmentVariable("SONVIK_SCREENS_SHARD").split(QLatin1Char('/'));
@@ -496,17 +510,21 @@ void tst_Screens::everyTextFits_data()
         }
         return;
     }
-    // Each screen, language, ambience and text size at least once.
-    add(screens[0], QStringLiteral("sv"), false, false);
-    add(screens[1], QStringLiteral("en"), true, false);
-    add(screens[2], QStringLiteral("fi"), false, true);
-    add(screens[3], QStringLiteral("de"), true, true);
-    add(screens[4], QStringLiteral("ru"), true, false);
-    add(screens[5], QStringLiteral("ru"), false, true);
-    add(screens[6], QStringLiteral("de"), false, false);
-    add(screens[7], QStringLiteral("sv"), true, true);
-    add(screens[8], QStringLiteral("en"), false, false);
-    add(screens[0], QStringLiteral("ru"), true, true);
+    // Each screen, language, ambience and text size at least once, the
+    // languages taking turns.
+    struct Setting
+    {
+        int screen;
+        bool light;
+        bool largest;
+    };
+    const QList<Setting> quick = { { 0, false, false }, { 1, true, false }, { 2, false, true }, { 3, true, true },
+                                   { 4, true, false },  { 5, false, true }, { 6, false, false }, { 7, true, true },
+                                   { 8, false, false }, { 0, true, true } };
+    for (int i = 0; i < std::max(quick.size(), languages.size()); ++i) {
+        const Setting &setting = quick.at(i % quick.size());
+        add(screens[setting.screen], languages.at(i % languages.size()), setting.light, setting.largest);
+    }
 }
 
 void tst_Screens::everyTextFits()
@@ -581,8 +599,10 @@ void tst_Screens::everyTextFits()
     QVERIFY2((fault = coverFault(language + QStringLiteral("cover-match"))).isEmpty(), qPrintable(fault));
     QVERIFY(openFirstMatch());
     QVERIFY2(readingFault().isEmpty(), qPrintable(readingFault()));
-    // The photo is drawn 200 px wide: larger than half as much again, it blurs.
-    QVERIFY(m_road->find(QStringLiteral("detailPhoto"))->width() <= 300);
+    // Never smaller than the list's thumbnail, never larger than half as
+    // much again as its 200 px source at the ratio: larger, it blurs.
+    const qreal photo = m_road->find(QStringLiteral("detailPhoto"))->width();
+    QVERIFY2(photo >= 135 * ratio - 1 && photo <= 300 * ratio + 1, qPrintable(QString::number(photo)));
     screenshot(language + QStringLiteral("detail"));
     m_road->pressKey(Qt::Key_Escape);
     QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
@@ -603,9 +623,9 @@ void tst_Screens::coverHoldsEveryMatch_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<qreal>("ratio");
-    for (const char *language : { "sv", "en", "fi", "de", "ru" }) {
+    for (const QString &language : Languages::all()) {
         for (const qreal ratio : { 1.0, 1.25, 1.75 })
-            QTest::addRow("%s %g", language, ratio) << QString::fromLatin1(language) << ratio;
+            QTest::addRow("%s %g", qPrintable(language), ratio) << language << ratio;
     }
 }
 
@@ -649,6 +669,13 @@ void tst_Screens::coverHoldsEveryMatch()
             // Drawn once, so that the cover's column lays its texts out.
             shown.window.grabWindow();
             fault = readingFault(cover);
+            // One type scale: the title is never smaller than the line beneath it.
+            const auto size = [cover](const char *name) {
+                return RoadDriver::findItem(cover, QLatin1String(name))->property("font").value<QFont>().pixelSize();
+            };
+            if (fault.isEmpty() && size("coverTitle") < size("coverDetail"))
+                fault = QStringLiteral("the title at %1 px under its detail at %2 px")
+                                .arg(size("coverTitle")).arg(size("coverDetail"));
             if (!fault.isEmpty())
                 fault = QStringLiteral("%1 on %2: %3").arg(match.value(QStringLiteral("model")).toString(),
                                                            match.value(QStringLiteral("material")).toString(), fault);
@@ -659,11 +686,12 @@ void tst_Screens::coverHoldsEveryMatch()
 }
 
 // Every size is a phone's size at its own pixel ratio: the same page at
-// 1.75 is 1.75 times as large as at 1.0, whatever the window.
+// 1.75 is 1.75 times as large as at 1.0, whatever the window; the detail
+// page's photo too.
 void tst_Screens::sizesFollowThePixelRatio()
 {
-    QList<qreal> buttons, fonts;
-    for (const qreal ratio : { 1.0, 1.25, 1.75 }) {
+    QList<qreal> buttons, fonts, photos;
+    for (const qreal ratio : { 1.0, 1.25, 1.75, 3.0 }) {
         QVERIFY(loadRoad(QSize(qRound(540 * ratio), qRound(960 * ratio)), ratio));
         buttons << m_road->find(QStringLiteral("listenButton"))->width() / ratio;
         QQuickItem *results = pushResults(4);
@@ -671,8 +699,12 @@ void tst_Screens::sizesFollowThePixelRatio()
         QQuickItem *row = RoadDriver::findItem(results, QStringLiteral("toolName"));
         QVERIFY(row);
         fonts << row->property("font").value<QFont>().pixelSize() / ratio;
+        QVERIFY(m_road->push(QStringLiteral("DetailPage.qml"), { { QStringLiteral("match"), sampleMatch() },
+                                                                 { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));
+        QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
+        photos << m_road->find(QStringLiteral("detailPhoto"))->width() / ratio;
     }
-    for (const QList<qreal> &sizes : { buttons, fonts }) {
+    for (const QList<qreal> &sizes : { buttons, fonts, photos }) {
         const auto [lowest, highest] = std::minmax_element(sizes.cbegin(), sizes.cend());
         QVERIFY2(*highest - *lowest <= 1.0, qPrintable(QStringLiteral("%1 to %2").arg(*lowest).arg(*highest)));
     }

@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include "FileTree.h"
+#include "Languages.h"
 #include "MaterialRepository.h"
 #include "ToolRepository.h"
 #include "Qt56Compat.h"
@@ -65,9 +66,6 @@ const QHash<QString, StartTexts> startTexts = {
     {QStringLiteral("ru"), {QStringLiteral("Какой инструмент так звучит?"),
                             QStringLiteral("Поднесите телефон к инструменту и нажмите, чтобы слушать.")}},
 };
-
-const QStringList translatedLanguages = {QStringLiteral("en"), QStringLiteral("fi"), QStringLiteral("de"),
-                                         QStringLiteral("ru")};
 
 QString translationsDir()
 {
@@ -233,7 +231,7 @@ void tst_Translations::platformLookup()
 void tst_Translations::pageTexts_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : translatedLanguages)
+    for (const QString &language : Languages::translated())
         QTest::newRow(qPrintable(language)) << language;
 }
 

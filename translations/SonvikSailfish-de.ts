@@ -28,6 +28,23 @@
         <source>Licens</source>
         <translation>Lizenz</translation>
     </message>
+    <message>
+        <source>© %1 Sonviks utvecklare</source>
+        <extracomment>%1 are the years of the copyright</extracomment>
+        <translation>© %1 die Entwickler von Sonvik</translation>
+    </message>
+    <message>
+        <source>Inspelningen</source>
+        <translation>Die Aufnahme</translation>
+    </message>
+    <message>
+        <source>Inspelningen finns bara i minnet, så länge sidorna behöver den. Den sparas aldrig och skickas ingenstans, och den är borta när sidorna stängs.</source>
+        <translation>Die Aufnahme bleibt nur im Arbeitsspeicher, solange die Seiten sie brauchen. Sie wird nie gespeichert oder irgendwohin gesendet und ist gelöscht, sobald die Seiten geschlossen sind.</translation>
+    </message>
+    <message>
+        <source>Proprietär</source>
+        <translation>Proprietär</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

@@ -28,6 +28,23 @@
         <source>Licens</source>
         <translation>Licence</translation>
     </message>
+    <message>
+        <source>© %1 Sonviks utvecklare</source>
+        <extracomment>%1 are the years of the copyright</extracomment>
+        <translation>© %1 the Sonvik developers</translation>
+    </message>
+    <message>
+        <source>Inspelningen</source>
+        <translation>The recording</translation>
+    </message>
+    <message>
+        <source>Inspelningen finns bara i minnet, så länge sidorna behöver den. Den sparas aldrig och skickas ingenstans, och den är borta när sidorna stängs.</source>
+        <translation>The recording is kept only in memory, for as long as the pages need it. It is never saved or sent anywhere, and it is gone once the pages close.</translation>
+    </message>
+    <message>
+        <source>Proprietär</source>
+        <translation>Proprietary</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

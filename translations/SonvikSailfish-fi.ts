@@ -28,6 +28,23 @@
         <source>Licens</source>
         <translation>Lisenssi</translation>
     </message>
+    <message>
+        <source>© %1 Sonviks utvecklare</source>
+        <extracomment>%1 are the years of the copyright</extracomment>
+        <translation>© %1 Sonvikin kehittäjät</translation>
+    </message>
+    <message>
+        <source>Inspelningen</source>
+        <translation>Äänitys</translation>
+    </message>
+    <message>
+        <source>Inspelningen finns bara i minnet, så länge sidorna behöver den. Den sparas aldrig och skickas ingenstans, och den är borta när sidorna stängs.</source>
+        <translation>Äänitys säilyy vain muistissa niin kauan kuin sivut sitä tarvitsevat. Sitä ei koskaan tallenneta eikä lähetetä minnekään, ja se häviää, kun sivut suljetaan.</translation>
+    </message>
+    <message>
+        <source>Proprietär</source>
+        <translation>Omisteinen</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

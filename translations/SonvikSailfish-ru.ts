@@ -29,6 +29,23 @@
         <source>Licens</source>
         <translation>Лицензия</translation>
     </message>
+    <message>
+        <source>© %1 Sonviks utvecklare</source>
+        <extracomment>%1 are the years of the copyright</extracomment>
+        <translation>© %1 разработчики Sonvik</translation>
+    </message>
+    <message>
+        <source>Inspelningen</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Inspelningen finns bara i minnet, så länge sidorna behöver den. Den sparas aldrig och skickas ingenstans, och den är borta när sidorna stängs.</source>
+        <translation>Запись хранится только в&#xa0;памяти и&#xa0;лишь пока она нужна страницам. Она нигде не сохраняется, никуда не отправляется и&#xa0;исчезает, как только страницы закрываются.</translation>
+    </message>
+    <message>
+        <source>Proprietär</source>
+        <translation>Проприетарная</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

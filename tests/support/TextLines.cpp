@@ -1,0 +1,200 @@
+#include "TextLines.h"
+
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+struct Layout
+{
+    QList<int> starts;
+    qreal height = 0;
+};
+
+QString shownText(QQuickItem *text)
+{
+    QString shown = text->property("text").toString();
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return shown;
+}
+
+qreal lineWidth(QQuickItem *text)
+{
+    return text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+}
+
+Layout layOut(QQuickItem *text, int pixelSize, int maximumLines)
+{
+    QFont font = text->property("font").value<QFont>();
+    font.setPixelSize(pixelSize);
+    QTextLayout layout(shownText(text), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(text->property("wrapMode").toInt()));
+    option.setUseDesignMetrics(text->property("renderType").toInt() == 0);
+    layout.setTextOption(option);
+    const qreal width = lineWidth(text);
+    Layout laidOut;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid() && laidOut.starts.size() < maximumLines;
+         line = layout.createLine()) {
+        if (option.wrapMode() != QTextOption::NoWrap)
+            line.setLineWidth(width);
+        laidOut.starts << line.textStart();
+        laidOut.height += line.height();
+    }
+    layout.endLayout();
+    return laidOut;
+}
+
+int maximumLines(QQuickItem *text)
+{
+    const int lines = text->property("maximumLineCount").toInt();
+    return lines > 0 ? lines : INT_MAX;
+}
+
+qreal naturalWidth(const QString &words, const QFont &font)
+{
+    QTextLayout layout(words, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.isValid() ? line.naturalTextWidth() : 0;
+}
+
+// A text with nowhere to break, neither a space nor a hyphen, that is
+// wider than the whole line its page or cover has: only fading shows it.
+bool oneWordTooWide(QQuickItem *text, qreal wholeLine)
+{
+    const QString words = text->property("text").toString().trimmed();
+    static const QRegularExpression breaks(QStringLiteral("[ \\t\\n\\x{2028}]|-(?!\\x{2060})"));
+    if (words.contains(breaks))
+        return false;
+    QFont font = text->property("font").value<QFont>();
+    font.setPixelSize(TextLines::drawnPixelSize(text));
+    return naturalWidth(words, font) > wholeLine;
+}
+
+// A break at a hyphen between letters ("Double-insulated"), or at a soft
+// hyphen or a zero-width space, is one print allows; one in a model number
+// ("B18/55-F1") is not.
+bool breakAllowed(const QString &text, int start)
+{
+    const QChar before = text.at(start - 1);
+    if (before == QChar(0x00AD) || before == QChar(0x200B))
+        return true;
+    const bool hyphen = before == QLatin1Char('-') || before == QChar(0x2010) || before == QChar(0x2013);
+    return hyphen && start > 1 && text.at(start - 2).isLetter() && text.at(start).isLetter();
+}
+
+// The word the line break at start falls in is wider than the whole line:
+// it cannot but break inside.
+bool tooWideForALine(QQuickItem *text, const QString &shown, int start)
+{
+    int first = start, last = start;
+    while (first > 0 && !shown.at(first - 1).isSpace() && !breakAllowed(shown, first))
+        --first;
+    while (last < shown.size() && !shown.at(last).isSpace() && !(last > start && breakAllowed(shown, last)))
+        ++last;
+    QFont font = text->property("font").value<QFont>();
+    font.setPixelSize(TextLines::drawnPixelSize(text));
+    return naturalWidth(shown.mid(first, last - first), font) > lineWidth(text);
+}
+
+// The units the pages and the catalogue write after a number, in every
+// language, the seconds of the countdown among them.
+bool isUnit(QString word)
+{
+    static const QRegularExpression trailing(QStringLiteral("[.,;:!?)»\"]+$"));
+    word.remove(trailing);
+    static const QStringList units = {
+        "%", "°", "°C", "V", "W", "kW", "A", "Ah", "mAh", "J", "Nm", "Hz", "dB", "dB(A)", "g", "kg", "Kg",
+        "mm", "cm", "m", "km", "oz", "s", "sek", "min", "h", "bar", "l",
+        "В", "Вт", "кВт", "А", "Ач", "Дж", "Нм", "Гц", "дБ", "дБ(А)", "г", "кг", "мм", "см", "м", "км",
+        "унц", "унций", "с", "сек", "мин", "ч", "бар", "л",
+    };
+    if (units.contains(word))
+        return true;
+    static const QRegularExpression perTime(
+            QStringLiteral("^\\S+/(min|мин|s|с|h|ч)$|^(sekun|secon|Sekunde|sekund|секунд)"),
+            QRegularExpression::UseUnicodePropertiesOption);
+    return perTime.match(word).hasMatch();
+}
+
+QString around(const QString &text, int start)
+{
+    return text.left(start).trimmed().section(QLatin1Char(' '), -2) + QStringLiteral(" / ")
+            + text.mid(start).section(QLatin1Char(' '), 0, 1);
+}
+
+} // namespace
+
+int TextLines::drawnPixelSize(QQuickItem *text)
+{
+    const int size = text->property("font").value<QFont>().pixelSize();
+    if (text->property("fontSizeMode").toInt() == 0)
+        return size;
+    const qreal height = text->property("contentHeight").toReal();
+    const int lines = text->property("lineCount").toInt();
+    const int smallest = std::max(1, text->property("minimumPixelSize").toInt());
+    for (int candidate = size; candidate >= smallest; --candidate) {
+        const Layout laidOut = layOut(text, candidate, maximumLines(text));
+        if (laidOut.starts.size() == lines && std::abs(laidOut.height - height) < 1)
+            return candidate;
+    }
+    return size;
+}
+
+QStringList TextLines::lines(QQuickItem *text, QString *fault)
+{
+    const QString shown = shownText(text);
+    const Layout laidOut = layOut(text, drawnPixelSize(text), maximumLines(text));
+    const int drawn = text->property("lineCount").toInt();
+    if (laidOut.starts.size() != drawn) {
+        *fault = QStringLiteral("laid out again in %1 lines, not the %2 Qt drew").arg(laidOut.starts.size()).arg(drawn);
+        return {};
+    }
+    QStringList lines;
+    for (int i = 0; i < laidOut.starts.size(); ++i) {
+        const int end = i + 1 < laidOut.starts.size() ? laidOut.starts.at(i + 1) : shown.size();
+        lines << shown.mid(laidOut.starts.at(i), end - laidOut.starts.at(i));
+    }
+    return lines;
+}
+
+QString TextLines::fault(QQuickItem *text, qreal wholeLine)
+{
+    const qreal width = text->property("contentWidth").toReal();
+    const qreal height = text->property("contentHeight").toReal();
+    const bool cut = text->property("truncated").toBool() || width > text->width() + 1
+            || height > text->height() + 1;
+    if (cut) {
+        if (oneWordTooWide(text, wholeLine))
+            return QString();
+        return QStringLiteral("is cut off or fades out: %1x%2 in %3x%4")
+                .arg(width).arg(height).arg(text->width()).arg(text->height());
+    }
+
+    QString layoutFault;
+    const QStringList laidOut = lines(text, &layoutFault);
+    if (!layoutFault.isEmpty())
+        return layoutFault;
+    const QString shown = shownText(text);
+    int start = 0;
+    for (int i = 0; i < laidOut.size(); start += laidOut.at(i).size(), ++i) {
+        if (i == 0)
+            continue;
+        if (!shown.at(start - 1).isSpace() && !shown.at(start).isSpace() && !breakAllowed(shown, start)
+                && !tooWideForALine(text, shown, start))
+            return QStringLiteral("breaks a word: ") + around(shown, start);
+        const QString before = shown.left(start).trimmed();
+        const QString after = shown.mid(start).trimmed();
+        if (!before.isEmpty() && before.at(before.size() - 1).isDigit()
+                && isUnit(after.section(QRegularExpression(QStringLiteral("\\s")), 0, 0)))
+            return QStringLiteral("puts a number and its unit on two lines: ") + around(shown, start);
+        if (after.startsWith(QChar(0x00B7)))
+            return QStringLiteral("starts a line with a separator: ") + around(shown, start);
+    }
+    return QString();
+}
