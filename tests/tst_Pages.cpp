@@ -501,6 +501,7 @@ void tst_Pages::coverActionStartsAnew_data()
     QTest::addColumn<QString>("from");
     QTest::newRow("start") << QStringLiteral("startPage");
     QTest::newRow("listening") << QStringLiteral("recordingPage");
+    QTest::newRow("analysing") << QStringLiteral("matchingPage");
     QTest::newRow("results") << QStringLiteral("resultPage");
     QTest::newRow("one match") << QStringLiteral("detailPage");
 }
@@ -511,7 +512,9 @@ void tst_Pages::coverActionStartsAnew_data()
 void tst_Pages::coverActionStartsAnew()
 {
     QFETCH(QString, from);
-    if (from != QLatin1String("startPage") && from != QLatin1String("recordingPage")) {
+    if (from == QLatin1String("matchingPage")) {
+        QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    } else if (from != QLatin1String("startPage") && from != QLatin1String("recordingPage")) {
         seedForMatches(4);
         QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"),
                              { { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));
