@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QFile>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -12,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "Languages.h"
 #include "LegacyRandom.h"
 #include "MatchingPageViewModel.h"
 #include "PageLanguage.h"
@@ -818,14 +818,8 @@ void tst_Pages::nothingAnimatesInTheBackground()
 void tst_Pages::aboutTellsThePackagesFacts_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("sv") << QStringLiteral("sv");
-    const QStringList files = QDir(QStringLiteral(SONVIK_QML_DIR "/../translations"))
-                                      .entryList({ QStringLiteral("SonvikSailfish-*.qm") });
-    QVERIFY(!files.isEmpty());
-    for (QString file : files) {
-        const QString language = file.remove(QStringLiteral("SonvikSailfish-")).remove(QStringLiteral(".qm"));
+    for (const QString &language : Languages::all())
         QTest::newRow(qPrintable(language)) << language;
-    }
 }
 
 // The version and the licence that About states are the package's, in the
@@ -846,7 +840,7 @@ void tst_Pages::aboutTellsThePackagesFacts()
     QCOMPARE(version, QStringLiteral(SONVIK_PROJECT_VERSION));
 
     std::unique_ptr<PageLanguage> pages;
-    if (language != QLatin1String("sv")) {
+    if (language != Languages::source()) {
         pages.reset(new PageLanguage(language));
         QVERIFY(pages->loaded);
     }
