@@ -10,6 +10,7 @@
 #include "ITool.h"
 #include "Languages.h"
 #include "MaterialRepository.h"
+#include "PageLanguage.h"
 #include "PageTest.h"
 #include "SampleMatch.h"
 #include "TextLines.h"
@@ -113,19 +114,6 @@ QStringList textsFaults(QQuickItem *root, const QString &where)
     }
     return faults;
 }
-
-struct PageLanguage
-{
-    explicit PageLanguage(const QString &language)
-        : loaded(translator.load(QStringLiteral("SonvikSailfish-") + language,
-                                 QStringLiteral(SONVIK_QML_DIR "/../translations")))
-    {
-        if (loaded)
-            QCoreApplication::installTranslator(&translator);
-    }
-    QTranslator translator;
-    const bool loaded;
-};
 
 struct FontScale
 {
