@@ -21,6 +21,7 @@ Page {
             spacing: Theme.paddingLarge
 
             PageHeader {
+                objectName: "header"
                 wrapMode: Text.WordWrap
                 title: qsTr("Om Sonvik")
             }

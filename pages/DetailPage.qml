@@ -29,6 +29,7 @@ RoadPage {
             // then its type (a tool without either is named by its type alone).
             PageHeader {
                 id: header
+                objectName: "header"
                 wrapMode: Text.Wrap
                 descriptionWrapMode: Text.Wrap
                 title: Catalogue.shownName(detailPage.match)
@@ -92,18 +93,21 @@ RoadPage {
 
                     Fact {
                         id: matchFact
+                        objectName: "matchFact"
                         stacked: facts.stacked
                         label: qsTr("Träff")
                         value: Catalogue.prose(qsTr("%1\u00A0%").arg(detailPage.match.match))
                     }
                     Fact {
                         id: materialFact
+                        objectName: "materialFact"
                         stacked: facts.stacked
                         label: qsTr("Material")
                         value: Catalogue.word(detailPage.match.material)
                     }
                     Fact {
                         id: powerFact
+                        objectName: "powerFact"
                         stacked: facts.stacked
                         visible: Catalogue.present(detailPage.match.power)
                         label: qsTr("Drivs med")
@@ -111,6 +115,7 @@ RoadPage {
                     }
                     Fact {
                         id: colorFact
+                        objectName: "colorFact"
                         stacked: facts.stacked
                         visible: Catalogue.present(detailPage.match.color)
                         label: qsTr("Färg")

@@ -30,6 +30,7 @@ RoadPage {
     }
 
     PageHeader {
+        objectName: "header"
         wrapMode: Text.WordWrap
         descriptionWrapMode: Text.WordWrap
         id: header
@@ -57,12 +58,14 @@ RoadPage {
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTr("Det inspelade ljudet")
 
+            // Nothing shows the sweep while the application is in the background.
             NumberAnimation on offset {
+                objectName: "sweep"
                 from: -12
                 to: 100
                 duration: 1400
                 loops: Animation.Infinite
-                running: matchingPage.status === PageStatus.Active && Qt.application.active
+                running: matchingPage.status === PageStatus.Active && appWindow.applicationActive
             }
         }
 
@@ -71,7 +74,7 @@ RoadPage {
             objectName: "matchingBusy"
             x: (parent.width - width) / 2
             size: BusyIndicatorSize.Large
-            running: matchingPage.status === PageStatus.Active
+            running: matchingPage.status === PageStatus.Active && appWindow.applicationActive
         }
 
         WrappingLabel {

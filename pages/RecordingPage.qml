@@ -86,6 +86,7 @@ RoadPage {
         }
 
         PageHeader {
+            objectName: "header"
             wrapMode: Text.WordWrap
             descriptionWrapMode: Text.WordWrap
             id: header

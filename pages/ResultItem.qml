@@ -7,6 +7,7 @@ import "Catalogue.js" as Catalogue
 // and the matched stretch of the sound.
 ListItem {
     id: item
+    objectName: "resultRow"
     property var match
     property var recorded
     // What the texts must hold beside the photo without breaking a word. The
@@ -23,6 +24,7 @@ ListItem {
 
     ToolPhoto {
         id: photo
+        objectName: "toolPhoto"
         x: Theme.horizontalPageMargin
         y: Theme.paddingMedium
         width: Theme.itemSizeExtraLarge

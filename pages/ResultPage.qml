@@ -44,6 +44,7 @@ RoadPage {
         // Titled for what went wrong when nothing was heard. The header
         // outlives the page by a moment when the page goes.
         header: PageHeader {
+            objectName: "header"
             wrapMode: Text.WordWrap
             descriptionWrapMode: Text.WordWrap
             title: !resultPage ? ""

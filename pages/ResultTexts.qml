@@ -43,6 +43,7 @@ Column {
     }
     WrappingLabel {
         id: kind
+        objectName: texts.measured ? "" : "toolKind"
         width: parent.width
         text: Catalogue.kind(texts.match, " · ")
         color: texts.highlighted ? Theme.secondaryHighlightColor : Theme.secondaryColor
@@ -50,6 +51,7 @@ Column {
     }
     WrappingLabel {
         id: material
+        objectName: texts.measured ? "" : "toolMaterial"
         width: parent.width
         //: %1 is the material that the tool works on
         text: qsTranslate("ResultItem", "på %1").arg(Catalogue.word(texts.match.material))

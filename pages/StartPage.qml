@@ -53,6 +53,7 @@ RoadPage {
         }
 
         PageHeader {
+            objectName: "header"
             wrapMode: Text.WordWrap
             descriptionWrapMode: Text.WordWrap
             id: header

@@ -37,6 +37,7 @@ Image {
         border.width: Math.max(1, Math.round(Theme.pixelRatio))
 
         HighlightImage {
+            objectName: "typeIcon"
             width: Math.round(parent.width * 0.7)
             x: (parent.width - width) / 2
             y: (parent.height - height) / 2

@@ -7,6 +7,17 @@
 
 namespace LegacyRandom {
 
+namespace {
+
+uint wallClock()
+{
+    return QDateTime::currentDateTime().toTime_t();
+}
+
+Clock s_clock = wallClock;
+
+}
+
 void seed(uint value)
 {
     qsrand(value);
@@ -19,7 +30,12 @@ int draw()
 
 uint clockSeconds()
 {
-    return QDateTime::currentDateTime().toTime_t();
+    return s_clock();
+}
+
+void setClock(Clock clock)
+{
+    s_clock = clock ? clock : wallClock;
 }
 
 }

@@ -10,6 +10,13 @@ namespace LegacyRandom {
 
 void seed(uint value);
 int draw();
+
+// The seconds since the epoch, from the wall clock unless another clock
+// was set: a test pins the second that its draws take, and with it the
+// tools and materials it meets.
 uint clockSeconds();
+using Clock = uint (*)();
+// Null sets the wall clock again.
+void setClock(Clock clock);
 
 }

@@ -12,6 +12,7 @@
 
 #include "LegacyRandom.h"
 #include "MessageLog.h"
+#include "PinnedClock.h"
 #include "QmlTypes.h"
 #include "SampleMatch.h"
 #include "SilicaStandIn.h"
@@ -109,9 +110,11 @@ void tst_PageImports::loadsWithoutWarnings()
 {
     QFETCH(QString, name);
     m_log->takePageWarnings();
-    // Seeded so that the result page draws rows and builds its cards.
+    // Seeded so that the result page draws rows and builds its cards, at a
+    // second whose matches all make rows.
     LegacyRandom::seed(0);
     LegacyRandom::draw();
+    const PinnedClock clock(1700000000);
     {
         QQmlEngine engine;
         SilicaStandIn::prepare(engine, QStringLiteral(SONVIK_PLATFORM_DIR));

@@ -1,12 +1,27 @@
+#include <QFile>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QStyleHints>
 #include <QSignalSpy>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "Languages.h"
 #include "LegacyRandom.h"
+#include "MatchingPageViewModel.h"
+#include "PageLanguage.h"
 #include "PageTest.h"
+#include "PinnedClock.h"
 #include "PinnedDraws.h"
 #include "RecordingPageViewModel.h"
+#include "ResultPageViewModel.h"
+#include "SampleMatch.h"
+#include "TypeToImageMapping.h"
 #include "Qt56Compat.h"
 
 // The real pages, driven as a user drives them: tap to listen, wait through
@@ -38,6 +53,17 @@ private slots:
     void swipeGoesBackOnlyFarEnoughRightwards_data();
     void swipeGoesBackOnlyFarEnoughRightwards();
     void pulleyAnswersRightAfterBackFromAMatch();
+    void resultsShowEachMatch();
+    void coverShowsEachState_data();
+    void coverShowsEachState();
+    void nothingAnimatesInTheBackground_data();
+    void nothingAnimatesInTheBackground();
+    void aboutTellsThePackagesFacts_data();
+    void aboutTellsThePackagesFacts();
+    void heldPageStaysUnderTheFinger_data();
+    void heldPageStaysUnderTheFinger();
+    void eachPageSaysWhereTheUserIs_data();
+    void eachPageSaysWhereTheUserIs();
 
 private:
     QByteArray bytesOf(const char *objectName, const char *property = "data") const;
@@ -46,6 +72,9 @@ private:
     // or none at all.
     const bool m_live = m_microphone == ToolBuzz;
     const bool m_silent = m_microphone == Silence;
+    // Every case meets the tools of one second, at which every match of any
+    // count makes a row (tst_ResultPageViewModel pins its rows).
+    const PinnedClock m_clock{1700000000};
 };
 
 namespace {
@@ -61,6 +90,208 @@ int drawnCountFor(const QByteArray &bytes)
     LegacyRandom::seed(seed);
     LegacyRandom::draw();
     return LegacyRandom::draw() % 5;
+}
+
+// Bytes that the analysis turns into as many matches on each Qt.
+const QByteArray FixedBytes(50000, '\x40');
+const int FixedBytesMatches = onThisQt(3, 4);
+
+// Leaves the generator as an analysis does that leads to that many matches:
+// the result page's count is its next draw.
+void seedForMatches(int count)
+{
+    for (uint seed = 1;; ++seed) {
+        LegacyRandom::seed(seed);
+        if (LegacyRandom::draw() % 5 == count) {
+            LegacyRandom::seed(seed);
+            return;
+        }
+    }
+}
+
+// A text as it reads: without the word joiners and no-break spaces that
+// keep its lines whole.
+QString plain(QString text)
+{
+    return text.remove(QChar(0x2060)).replace(QChar(0x00a0), QLatin1Char(' '));
+}
+
+QString translated(const char *context, const char *source, int n = -1)
+{
+    return QCoreApplication::translate(context, source, nullptr, n);
+}
+
+QString catalogueWord(const QString &word)
+{
+    return translated("Catalogue", word.toUtf8().constData());
+}
+
+bool present(const QString &value)
+{
+    return !value.isEmpty() && value != QLatin1String("N/A");
+}
+
+// A tool's name as the pages write it: brand and model, else its type.
+QString nameOf(const QObject *tool)
+{
+    QStringList parts;
+    for (const char *field : { "brand", "model" }) {
+        const QString value = tool->property(field).toString();
+        if (present(value))
+            parts << value;
+    }
+    return parts.isEmpty() ? catalogueWord(tool->property("type").toString()) : parts.join(QLatin1Char(' '));
+}
+
+// What the tool is, in the user's language: its type, power and colour.
+QString kindOf(const QObject *tool)
+{
+    QStringList words;
+    for (const char *field : { "type", "power", "color" }) {
+        const QString value = tool->property(field).toString();
+        if (present(value))
+            words << catalogueWord(value);
+    }
+    return words.join(QStringLiteral(" · "));
+}
+
+// A tool's photo and its type's icon, as a photo item shows them.
+QString pictures(QQuickItem *photo)
+{
+    if (!photo)
+        return QStringLiteral("(no photo)");
+    QQuickItem *icon = RoadDriver::findItem(photo, QStringLiteral("typeIcon"));
+    return photo->property("source").toUrl().toString() + QLatin1Char(' ')
+            + (icon ? icon->property("source").toUrl().toString() : QStringLiteral("(no icon)"));
+}
+
+QString picturesOf(const QObject *tool)
+{
+    TypeToImageMapping icons;
+    return QStringLiteral("qrc:///thumbs/") + tool->property("image").toString() + QLatin1Char(' ')
+            + QUrl(icons.getImage(tool->property("type").toString())).toString();
+}
+
+// The items of that name under the root, from the top down.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+        if (item->objectName() == name)
+            found << item;
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children)
+            visit(child);
+    };
+    visit(root);
+    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    return found;
+}
+
+QString textOf(QQuickItem *root, const char *name, const char *property = "text")
+{
+    QQuickItem *item = RoadDriver::findItem(root, QLatin1String(name));
+    return item ? item->property(property).toString() : QStringLiteral("(no %1)").arg(QLatin1String(name));
+}
+
+// What animates (an animation, or a timer that repeats) anywhere under the
+// object, QML's and the platform's alike.
+QStringList runningAnimations(QObject *root)
+{
+    QStringList running;
+    QSet<QObject *> seen;
+    const std::function<void(QObject *)> visit = [&](QObject *object) {
+        if (seen.contains(object))
+            return;
+        seen.insert(object);
+        const bool animates = object->inherits("QQuickAbstractAnimation") || object->inherits("QAbstractAnimation")
+                ? object->property("running").toBool()
+                        || object->property("state").toInt() == 2 /* QAbstractAnimation::Running */
+                : object->inherits("QQmlTimer") && object->property("running").toBool()
+                        && object->property("repeat").toBool();
+        if (animates) {
+            const QObject *owner = object->parent();
+            running << QStringLiteral("%1 \"%2\" in %3 \"%4\"")
+                           .arg(QLatin1String(object->metaObject()->className()), object->objectName(),
+                                QLatin1String(owner ? owner->metaObject()->className() : "nothing"),
+                                owner ? owner->objectName() : QString());
+        }
+        for (QObject *child : object->children())
+            visit(child);
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            const QList<QQuickItem *> children = item->childItems();
+            for (QQuickItem *child : children)
+                visit(child);
+        }
+    };
+    visit(root);
+    return running;
+}
+
+// The page's own word for a licence that the recipe names in English: the
+// About text whose English is the licence. A licence's name (GPLv2) has
+// none and is shown as it is.
+QString licenceWord(const QString &licence)
+{
+    QFile file(QStringLiteral(SONVIK_TRANSLATIONS_SOURCE_DIR "/SonvikSailfish-en.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no English translation)");
+    QXmlStreamReader ts(&file);
+    QString context;
+    QString source;
+    while (!ts.atEnd()) {
+        if (!ts.readNextStartElement())
+            continue;
+        if (ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        else if (ts.name() == QLatin1String("source"))
+            source = ts.readElementText();
+        else if (ts.name() == QLatin1String("translation") && context == QLatin1String("AboutPage")
+                 && ts.readElementText(QXmlStreamReader::IncludeChildElements) == licence)
+            return source;
+    }
+    return licence;
+}
+
+// The cover in each state of the identification, as the window's pages
+// tell it.
+struct CoverState
+{
+    const char *name;
+    const char *function;
+    QVariantList arguments;
+};
+
+const QList<CoverState> &coverStates()
+{
+    static const QList<CoverState> states = {
+        { "ready", "showReady", {} },
+        { "listening, 3 s left", "showListening", { 3, false } },
+        { "listening, 1 s left", "showListening", { 1, false } },
+        { "listening, no microphone", "showListening", { 2, true } },
+        { "analysing", "showAnalysing", {} },
+        { "a match", "showMatches", { sampleMatch() } },
+        { "no match", "showMatches", { QVariant::fromValue(static_cast<QObject *>(nullptr)) } },
+        { "nothing heard", "showNothingHeard", { false } },
+        { "nothing heard, no microphone", "showNothingHeard", { true } },
+    };
+    return states;
+}
+
+bool tell(QObject *identification, const CoverState &state)
+{
+    const QVariantList &a = state.arguments;
+    switch (a.size()) {
+    case 0:
+        return QMetaObject::invokeMethod(identification, state.function);
+    case 1:
+        return QMetaObject::invokeMethod(identification, state.function, Q_ARG(QVariant, a.at(0)));
+    default:
+        return QMetaObject::invokeMethod(identification, state.function, Q_ARG(QVariant, a.at(0)),
+                                         Q_ARG(QVariant, a.at(1)));
+    }
 }
 
 } // namespace
@@ -96,12 +327,17 @@ void tst_Pages::drawnCountOfFixedBytes_data()
     QTest::newRow("the pushed results' bytes") << QByteArray(50000, '\x40') << onThisQt(3, 4);
 }
 
-// The count that listenAnalyseAndShowMatches() holds the pages to.
+// The count that listenAnalyseAndShowMatches() holds the pages to, and the
+// rows that the analysis of these bytes and the results then draw.
 void tst_Pages::drawnCountOfFixedBytes()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, count);
     QCOMPARE(drawnCountFor(bytes), count);
+    MatchingPageViewModel analysis;
+    analysis.setData(bytes);
+    const ResultPageViewModel results;
+    QCOMPARE(results.results().size(), count);
 }
 
 void tst_Pages::listenAnalyseAndShowMatches()
@@ -128,8 +364,8 @@ void tst_Pages::listenAnalyseAndShowMatches()
     QObject *model = m_road->currentPage()->findChild<QObject *>(QStringLiteral("resultModel"));
     const QList<QObject *> rows = model->property("results").value<QList<QObject *>>();
     // Only now: the pages draw from this thread's generator, which working
-    // out the count reseeds.
-    QVERIFY(rows.size() <= drawnCountFor(recorded));
+    // out the count reseeds. At the pinned second every match makes a row.
+    QCOMPARE(rows.size(), drawnCountFor(recorded));
 
     QQuickItem *list = m_road->find(QStringLiteral("resultList"));
     QVERIFY(list);
@@ -309,6 +545,7 @@ void tst_Pages::coverActionStartsAnew_data()
     QTest::addColumn<QString>("from");
     QTest::newRow("start") << QStringLiteral("startPage");
     QTest::newRow("listening") << QStringLiteral("recordingPage");
+    QTest::newRow("analysing") << QStringLiteral("matchingPage");
     QTest::newRow("results") << QStringLiteral("resultPage");
     QTest::newRow("one match") << QStringLiteral("detailPage");
 }
@@ -319,14 +556,16 @@ void tst_Pages::coverActionStartsAnew_data()
 void tst_Pages::coverActionStartsAnew()
 {
     QFETCH(QString, from);
-    if (from != QLatin1String("startPage") && from != QLatin1String("recordingPage")) {
+    if (from == QLatin1String("matchingPage")) {
+        QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    } else if (from != QLatin1String("startPage") && from != QLatin1String("recordingPage")) {
+        seedForMatches(4);
         QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"),
                              { { QStringLiteral("recorded"), QByteArray(50000, '\x40') } }));
         QVERIFY(m_road->waitUntilSettled());
         if (from == QLatin1String("detailPage")) {
             QQuickItem *row = RoadDriver::findItem(m_road->currentPage(), QStringLiteral("toolName"));
-            if (!row)
-                QSKIP("these bytes drew no match");
+            QVERIFY(row);
             m_road->clickItem(row);
         }
     } else if (from == QLatin1String("recordingPage")) {
@@ -430,6 +669,377 @@ void tst_Pages::pulleyAnswersRightAfterBackFromAMatch()
         m_road->swipeBack();
         QVERIFY(m_road->waitForPage(QStringLiteral("startPage")));
     }
+}
+
+// Each row, the cover and the detail page show the match's own figures and
+// say what the tool is in the user's language.
+void tst_Pages::resultsShowEachMatch()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    const PageLanguage english(QStringLiteral("en"));
+    QVERIFY(english.loaded);
+    QVERIFY(loadRoad());
+    QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    QObject *model = m_road->currentPage()->findChild<QObject *>(QStringLiteral("resultModel"));
+    QVERIFY(model);
+    const QList<QObject *> matches = model->property("results").value<QList<QObject *>>();
+    QCOMPARE(matches.size(), FixedBytesMatches);
+    const QList<QQuickItem *> rows = itemsNamed(m_road->currentPage(), QStringLiteral("resultRow"));
+    QCOMPARE(rows.size(), matches.size());
+
+    const auto toolOf = [](const QObject *match) { return match->property("tool").value<QObject *>(); };
+    const auto materialOf = [](const QObject *match) {
+        return catalogueWord(match->property("material").value<QObject *>()->property("name").toString());
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        const QObject *match = matches.at(i);
+        const QString row = QStringLiteral("row %1: ").arg(i);
+        QCOMPARE(row + plain(textOf(rows[i], "toolName")), row + nameOf(toolOf(match)));
+        QCOMPARE(row + plain(textOf(rows[i], "toolMatch")),
+                 row + translated("ResultItem", "%1 %").arg(match->property("match").toInt()));
+        QCOMPARE(row + plain(textOf(rows[i], "toolKind")), row + kindOf(toolOf(match)));
+        QCOMPARE(row + plain(textOf(rows[i], "toolMaterial")),
+                 row + translated("ResultItem", "på %1").arg(materialOf(match)));
+        QCOMPARE(row + pictures(RoadDriver::findItem(rows[i], QStringLiteral("toolPhoto"))),
+                 row + picturesOf(toolOf(match)));
+    }
+    const QObject *best = matches.first();
+    QCOMPARE(plain(m_road->coverText(QStringLiteral("coverTitle"))), nameOf(toolOf(best)));
+    QCOMPARE(plain(m_road->coverText(QStringLiteral("coverDetail"))),
+             translated("CoverPage", "%1 %").arg(best->property("match").toInt()));
+    QCOMPARE(plain(m_road->coverText(QStringLiteral("coverMaterial"))),
+             translated("CoverPage", "på %1").arg(materialOf(best)));
+
+    // Each row opens its own match.
+    for (int i = 0; i < rows.size(); ++i) {
+        const QObject *match = matches.at(i);
+        const QObject *tool = toolOf(match);
+        QVERIFY(m_road->waitUntilSettled());
+        QVERIFY(QMetaObject::invokeMethod(m_road->find(QStringLiteral("resultList")), "positionViewAtIndex",
+                                          Q_ARG(int, i), Q_ARG(int, 4 /* ListView.Contain */)));
+        m_road->clickItem(RoadDriver::findItem(rows[i], QStringLiteral("toolName")));
+        QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
+        QQuickItem *detail = m_road->currentPage();
+        const QString row = QStringLiteral("row %1: ").arg(i);
+        QCOMPARE(row + plain(textOf(detail, "header", "title")), row + nameOf(tool));
+        QCOMPARE(row + plain(textOf(detail, "header", "description")),
+                 row + catalogueWord(tool->property("type").toString()));
+        QCOMPARE(row + plain(textOf(detail, "matchFact", "value")),
+                 row + translated("DetailPage", "%1 %").arg(match->property("match").toInt()));
+        QCOMPARE(row + plain(textOf(detail, "materialFact", "value")), row + materialOf(match));
+        QCOMPARE(row + plain(textOf(detail, "powerFact", "value")),
+                 row + catalogueWord(tool->property("power").toString()));
+        QCOMPARE(row + plain(textOf(detail, "colorFact", "value")),
+                 row + catalogueWord(tool->property("color").toString()));
+        QCOMPARE(row + plain(textOf(detail, "description")), row + catalogueWord(tool->property("info").toString()));
+        QCOMPARE(row + pictures(m_road->find(QStringLiteral("detailPhoto"))), row + picturesOf(tool));
+        m_road->swipeBack();
+        QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    }
+}
+
+void tst_Pages::coverShowsEachState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("cancels");
+
+    const QString none;
+    const QStringList listening = { translated("CoverPage", "Lyssnar") };
+    const QList<QPair<QStringList, bool>> expected = {
+        { { translated("CoverPage", "Redo att lyssna"), none, none }, false },
+        { { translated("CoverPage", "Lyssnar"), translated("CoverPage", "%n s kvar", 3), none }, true },
+        { { translated("CoverPage", "Lyssnar"), translated("CoverPage", "%n s kvar", 1), none }, true },
+        // No countdown for a recording that cannot hear.
+        { { translated("CoverPage", "Ingen mikrofon"), none, none }, true },
+        { { translated("CoverPage", "Analyserar"), none, none }, false },
+        { { QStringLiteral("Makita DHR165Z"), translated("CoverPage", "%1 %").arg(42),
+            translated("CoverPage", "på %1").arg(catalogueWord(QStringLiteral("Betong"))) }, false },
+        { { translated("CoverPage", "Ingen träff"), none, none }, false },
+        { { translated("CoverPage", "Inget ljud hördes"), none, none }, false },
+        { { translated("CoverPage", "Ingen mikrofon"), none, none }, false },
+    };
+    QCOMPARE(expected.size(), coverStates().size());
+    for (int i = 0; i < expected.size(); ++i) {
+        // While listening the action cancels; otherwise it listens anew.
+        const bool cancels = expected[i].second;
+        const QString icon = cancels ? QStringLiteral("image://theme/icon-cover-cancel")
+                                     : QStringLiteral("image://theme/icon-cover-unmute");
+        QTest::newRow(coverStates()[i].name) << i << (expected[i].first + QStringList(icon)) << cancels;
+    }
+}
+
+// The cover's title, detail, material and action in every state, whatever
+// the identification showed before: each state leaves nothing of itself to
+// the next (after a silent recording, a later one without a match says so).
+void tst_Pages::coverShowsEachState()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QFETCH(int, state);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, cancels);
+    QObject *identification = m_road->view()->rootObject()->findChild<QObject *>(QStringLiteral("identification"));
+    QVERIFY(identification);
+    QQuickItem *cover = m_road->cover();
+    QObject *action = cover->findChild<QObject *>(QStringLiteral("coverAction"));
+    QVERIFY(action);
+    for (const CoverState &before : coverStates()) {
+        QVERIFY(tell(identification, before));
+        QVERIFY(tell(identification, coverStates()[state]));
+        const QStringList onCover = { plain(m_road->coverText(QStringLiteral("coverTitle"))),
+                                      plain(m_road->coverText(QStringLiteral("coverDetail"))),
+                                      plain(m_road->coverText(QStringLiteral("coverMaterial"))),
+                                      action->property("iconSource").toUrl().toString() };
+        QVERIFY2(onCover == shown, qPrintable(QStringLiteral("after %1: \"%2\", not \"%3\"")
+                                                  .arg(QLatin1String(before.name), onCover.join(QStringLiteral("\", \"")),
+                                                       shown.join(QStringLiteral("\", \"")))));
+    }
+    QSignalSpy listen(identification, SIGNAL(listenRequested()));
+    QSignalSpy cancel(identification, SIGNAL(cancelRequested()));
+    QVERIFY(m_road->triggerCoverAction());
+    QCOMPARE(listen.count(), cancels ? 0 : 1);
+    QCOMPARE(cancel.count(), cancels ? 1 : 0);
+}
+
+void tst_Pages::nothingAnimatesInTheBackground_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const char *page : { "startPage", "aboutPage", "recordingPage", "matchingPage", "resultPage", "detailPage" })
+        QTest::newRow(page) << QString::fromLatin1(page);
+}
+
+// With the application in the background nothing on any page, nor on the
+// cover, animates: nobody sees it, and it costs battery. What does animate
+// runs again once the application is back.
+void tst_Pages::nothingAnimatesInTheBackground()
+{
+    QFETCH(QString, page);
+    if (page == QLatin1String("aboutPage")) {
+        QVERIFY(m_road->pullDown(QStringLiteral("aboutItem")));
+    } else if (page == QLatin1String("recordingPage")) {
+        QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    } else if (page == QLatin1String("matchingPage")) {
+        QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    } else if (page != QLatin1String("startPage")) {
+        seedForMatches(4);
+        QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+        if (page == QLatin1String("detailPage")) {
+            QVERIFY(m_road->waitUntilSettled());
+            m_road->clickItem(m_road->find(QStringLiteral("toolName")));
+        }
+    }
+    QVERIFY(m_road->waitForPage(page));
+    QVERIFY(m_road->waitUntilSettled());
+    QObject *window = m_road->view()->rootObject();
+    const QPointer<QObject> sweep = m_road->currentPage()->findChild<QObject *>(QStringLiteral("sweep"));
+    QCOMPARE(!sweep.isNull(), page == QLatin1String("matchingPage"));
+    // A finger holds the analysis page, so that it stays while the
+    // application leaves and comes back.
+    const QSizeF size = m_road->view()->size();
+    const QPointF finger(size.width() * 0.1, size.height() * 0.5);
+    if (sweep) {
+        m_road->hold(finger, finger + QPointF(3 * QGuiApplication::styleHints()->startDragDistance(), 0));
+        QVERIFY(sweep->property("running").toBool());
+    }
+
+    window->setProperty("applicationActive", false);
+    QTRY_VERIFY2_WITH_TIMEOUT(runningAnimations(window).isEmpty(),
+                              qPrintable(runningAnimations(window).join(QStringLiteral(", "))),
+                              RoadDriver::PageTimeout);
+    window->setProperty("applicationActive", true);
+    if (page == QLatin1String("matchingPage")) {
+        QCOMPARE(m_road->currentPageName(), page);
+        QVERIFY(sweep && sweep->property("running").toBool());
+        m_road->letGo();
+        QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    }
+}
+
+void tst_Pages::aboutTellsThePackagesFacts_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Languages::all())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The version and the licence that About states are the package's, in the
+// user's language.
+void tst_Pages::aboutTellsThePackagesFacts()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QFETCH(QString, language);
+    QFile recipe(QStringLiteral(SONVIK_RECIPE));
+    QVERIFY(recipe.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(recipe.readAll());
+    const QString version = QRegularExpression(QStringLiteral("^Version:\\s*(\\S+)\\s*$"),
+                                               QRegularExpression::MultilineOption).match(text).captured(1);
+    const QString licence = QRegularExpression(QStringLiteral("^License:\\s*(.+?)\\s*$"),
+                                               QRegularExpression::MultilineOption).match(text).captured(1);
+    QVERIFY(!licence.isEmpty());
+    QCOMPARE(version, QStringLiteral(SONVIK_PROJECT_VERSION));
+
+    std::unique_ptr<PageLanguage> pages;
+    if (language != Languages::source()) {
+        pages.reset(new PageLanguage(language));
+        QVERIFY(pages->loaded);
+    }
+    QVERIFY(loadRoad());
+    QVERIFY(m_road->pullDown(QStringLiteral("aboutItem")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("aboutPage")));
+    QQuickItem *about = m_road->currentPage();
+    const QString versionLine = plain(textOf(about, "aboutVersion"));
+    QVERIFY2(versionLine.contains(translated("AboutPage", "Version %1").arg(version)), qPrintable(versionLine));
+    const QString licenceLine = plain(textOf(about, "aboutLicence"));
+    const QString shownLicence = translated("AboutPage", licenceWord(licence).toUtf8().constData());
+    QVERIFY2(licenceLine.contains(shownLicence), qPrintable(licenceLine));
+}
+
+void tst_Pages::heldPageStaysUnderTheFinger_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("recording") << QStringLiteral("recordingPage");
+    QTest::newRow("analysis") << QStringLiteral("matchingPage");
+}
+
+// A page that finishes while a finger drags it back a little stays under
+// the finger; once let go, it snaps back and moves on. (The phone's stack is
+// not busy while a finger drags: only the page's own guard holds it.)
+void tst_Pages::heldPageStaysUnderTheFinger()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QFETCH(QString, page);
+    const bool recording = page == QLatin1String("recordingPage");
+    if (recording)
+        QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    else
+        QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    QVERIFY(m_road->waitForPage(page));
+    QVERIFY(m_road->waitUntilSettled());
+    QObject *model = m_road->currentPage()->findChild<QObject *>(recording ? QStringLiteral("recording")
+                                                                           : QStringLiteral("matchingModel"));
+    QVERIFY(model);
+    // Connected after the page's own handler, which has tried to move on
+    // by the time the spy hears it.
+    QSignalSpy finished(model, recording ? SIGNAL(recordingCompleted()) : SIGNAL(analyzeComplete()));
+    const QSizeF size = m_road->view()->size();
+    const QPointF finger(size.width() * 0.1, size.height() * 0.5);
+    m_road->hold(finger, finger + QPointF(3 * QGuiApplication::styleHints()->startDragDistance(), 0));
+    QVERIFY(m_road->stack()->property("dragInProgress").toBool());
+    QVERIFY(finished.wait(RoadDriver::PageTimeout));
+    QCOMPARE(m_road->currentPageName(), page);
+    QVERIFY(m_road->stack()->property("dragInProgress").toBool());
+
+    m_road->letGo();
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    QCOMPARE(m_road->depth(), 2);
+}
+
+void tst_Pages::eachPageSaysWhereTheUserIs_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("matches");
+    QTest::addColumn<QStringList>("header");
+    // The list's empty note and its hint; for the recording page whether
+    // the time bar shows and the pulley offers to listen again.
+    QTest::addColumn<QStringList>("shown");
+
+    const QString none;
+    QTest::newRow("start") << QStringLiteral("startPage") << 0
+                           << QStringList{ QStringLiteral("Sonvik"), translated("StartPage", "Vilket verktyg låter så?") }
+                           << QStringList{ QStringLiteral("image://theme/icon-l-mic") };
+    QTest::newRow("about") << QStringLiteral("aboutPage") << 0
+                           << QStringList{ translated("AboutPage", "Om Sonvik"), none } << QStringList();
+    // Without a sound server the microphone is missing from the first
+    // second on; otherwise it hears.
+    QTest::newRow("recording") << QStringLiteral("recordingPage") << 0
+                               << (m_live || m_silent ? QStringList{ translated("RecordingPage", "Lyssnar"),
+                                                                     translated("RecordingPage", "Håll telefonen stilla") }
+                                                      : QStringList{ translated("RecordingPage", "Ingen mikrofon"), none })
+                               << (m_live || m_silent ? QStringList{ "time bar", "" } : QStringList{ "", "listen again" });
+    QTest::newRow("analysis") << QStringLiteral("matchingPage") << 0
+                              << QStringList{ translated("MatchingPage", "Analyserar"),
+                                              translated("MatchingPage", "Simulerad analys") }
+                              << QStringList();
+    QTest::newRow("matches") << QStringLiteral("resultPage") << 4
+                             << QStringList{ translated("ResultPage", "Resultat"),
+                                             translated("ResultPage", "Bästa träffen först") }
+                             << QStringList{ none, none };
+    QTest::newRow("no match") << QStringLiteral("resultPage") << 0
+                              << QStringList{ translated("ResultPage", "Resultat"), none }
+                              << QStringList{ translated("ResultPage", "Inget verktyg känns igen"),
+                                              translated("ResultPage", "Gå närmare ljudet och dra ned för att lyssna igen") };
+    QTest::newRow("a match in full") << QStringLiteral("detailPage") << 0
+                                     << QStringList{ QStringLiteral("Makita DHR165Z"), catalogueWord(QStringLiteral("Slagborr")) }
+                                     << QStringList();
+}
+
+// The header that titles each page in each of its states, and what the page
+// shows for the state beneath it.
+void tst_Pages::eachPageSaysWhereTheUserIs()
+{
+    QFETCH(QString, page);
+    QFETCH(int, matches);
+    QFETCH(QStringList, header);
+    QFETCH(QStringList, shown);
+    if ((m_live || m_silent) && page != QLatin1String("recordingPage"))
+        QSKIP("the microphone plays no part");
+    if (page == QLatin1String("aboutPage")) {
+        QVERIFY(m_road->pullDown(QStringLiteral("aboutItem")));
+    } else if (page == QLatin1String("recordingPage")) {
+        QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    } else if (page == QLatin1String("matchingPage")) {
+        QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    } else if (page == QLatin1String("resultPage")) {
+        seedForMatches(matches);
+        QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    } else if (page == QLatin1String("detailPage")) {
+        QVERIFY(m_road->push(QStringLiteral("DetailPage.qml"),
+                             { { QStringLiteral("match"), sampleMatch() }, { QStringLiteral("recorded"), FixedBytes } }));
+    }
+    QVERIFY(m_road->waitForPage(page));
+    QVERIFY(m_road->waitUntilSettled());
+    // A finger holds the analysis, so that it stays to be read.
+    if (page == QLatin1String("matchingPage")) {
+        const QSizeF size = m_road->view()->size();
+        const QPointF finger(size.width() * 0.1, size.height() * 0.5);
+        m_road->hold(finger, finger + QPointF(3 * QGuiApplication::styleHints()->startDragDistance(), 0));
+    }
+    // The recording page goes on its third second.
+    const QPointer<QQuickItem> current = m_road->currentPage();
+    const auto headerShown = [&] {
+        if (!current)
+            return QStringList(QStringLiteral("(the page went)"));
+        return QStringList{ plain(textOf(current, "header", "title")), plain(textOf(current, "header", "description")) };
+    };
+    // The recording page knows about its microphone after its first second.
+    QTRY_COMPARE_WITH_TIMEOUT(headerShown(), header, RoadDriver::PageTimeout);
+    if (page == QLatin1String("startPage")) {
+        QQuickItem *listen = m_road->find(QStringLiteral("listenButton"));
+        QVERIFY(listen);
+        QCOMPARE(QStringList(listen->property("icon").value<QObject *>()->property("source").toUrl().toString()), shown);
+    } else if (page == QLatin1String("recordingPage")) {
+        QQuickItem *bar = m_road->find(QStringLiteral("timeLeft"));
+        QQuickItem *retry = m_road->find(QStringLiteral("retryItem"));
+        QVERIFY(bar && retry);
+        QCOMPARE((QStringList{ bar->isVisible() && bar->opacity() > 0 ? "time bar" : "",
+                               retry->isVisible() ? "listen again" : "" }),
+                 shown);
+    } else if (page == QLatin1String("resultPage")) {
+        QQuickItem *note = m_road->find(QStringLiteral("emptyNote"));
+        QVERIFY(note);
+        QCOMPARE((QStringList{ note->isVisible() ? note->property("text").toString() : QString(),
+                               note->isVisible() ? note->property("hintText").toString() : QString() }),
+                 shown);
+        QCOMPARE(m_road->find(QStringLiteral("resultList"))->property("count").toInt(), matches);
+    }
+    if (page == QLatin1String("matchingPage"))
+        m_road->letGo();
 }
 
 QTEST_MAIN(tst_Pages)

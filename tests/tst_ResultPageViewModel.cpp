@@ -12,6 +12,7 @@
 #include "LegacyRandom.h"
 #include "MaterialRepository.h"
 #include "MessageLog.h"
+#include "PinnedClock.h"
 #include "PinnedDraws.h"
 #include "ResultPageViewModel.h"
 #include "ResultViewModel.h"
@@ -202,8 +203,8 @@ void tst_ResultPageViewModel::drawsFollowTheGenerator()
     QCOMPARE(materials.size(), rows.size());
 }
 
-// The rows that drawsFollowTheGenerator() holds the model to, for seconds
-// the clock cannot be set to.
+// The rows of fixed seconds, as the model draws them with the clock pinned
+// there, and as drawsFollowTheGenerator() works them out.
 void tst_ResultPageViewModel::drawOfFixedSeconds_data()
 {
     QTest::addColumn<uint>("second");
@@ -245,6 +246,10 @@ void tst_ResultPageViewModel::drawOfFixedSeconds()
     QVERIFY2(drawn == rows, qPrintable(QStringLiteral("drawn from the catalogue's %1 tools on Qt %2: {\"%3\"}")
                                            .arg(ToolRepository::toolCount)
                                            .arg(QString::fromLatin1(qVersion()), drawn.join(QStringLiteral("\", \"")))));
+    LegacyRandom::seed(seedForCount(count));
+    const PinnedClock clock(second);
+    const ResultPageViewModel model;
+    QCOMPARE(texts(rowsOf(model)), rows);
 }
 
 void tst_ResultPageViewModel::sameSecondGivesSamePicks_data()
@@ -341,14 +346,11 @@ void tst_ResultPageViewModel::qmlReadsToolsAndMaterialsOfRows()
             property bool empty: model.isEmpty
         })", QUrl());
 
-    uint second;
-    std::unique_ptr<QObject> page;
-    do {
-        second = LegacyRandom::clockSeconds();
-        LegacyRandom::seed(seedForCount(4));
-        page.reset(component.create());
-        QVERIFY2(page, qPrintable(component.errorString()));
-    } while (LegacyRandom::clockSeconds() != second);
+    // A second whose four matches all make rows (drawOfFixedSeconds()).
+    const PinnedClock clock(1700000000);
+    LegacyRandom::seed(seedForCount(4));
+    std::unique_ptr<QObject> page(component.create());
+    QVERIFY2(page, qPrintable(component.errorString()));
     auto *model = page->property("model").value<ResultPageViewModel *>();
     QVERIFY(model);
 
@@ -363,8 +365,7 @@ void tst_ResultPageViewModel::qmlReadsToolsAndMaterialsOfRows()
                         .arg(tool->brand(), tool->model(), material->name());
         borrowed << row << tool << material;
     }
-    if (expected.isEmpty())
-        QSKIP("every match of this second came out as 0");
+    QCOMPARE(expected.size(), 4);
 
     QVariant texts;
     QVERIFY(QMetaObject::invokeMethod(page.get(), "rows", Q_RETURN_ARG(QVariant, texts)));

@@ -16,7 +16,9 @@
 #include "Languages.h"
 #include "LegacyRandom.h"
 #include "MaterialRepository.h"
+#include "PageLanguage.h"
 #include "PageTest.h"
+#include "PinnedClock.h"
 #include "ToolRepository.h"
 #include "SampleMatch.h"
 #include "Qt56Compat.h"
@@ -268,21 +270,6 @@ qreal textContrast(QQuickItem *text, const QImage &background, const QRectF &box
     return ratios.at(ratios.size() / 10);
 }
 
-// The pages in that language while it lives (a translator takes itself out
-// of the application when it goes).
-struct PageLanguage
-{
-    explicit PageLanguage(const QString &language)
-        : loaded(translator.load(QStringLiteral("SonvikSailfish-") + language,
-                                 QStringLiteral(SONVIK_QML_DIR "/../translations")))
-    {
-        if (loaded)
-            QCoreApplication::installTranslator(&translator);
-    }
-    QTranslator translator;
-    const bool loaded;
-};
-
 // Restores the environment's settings of the stand-in when it goes, however
 // the test ends.
 struct PlatformSettings
@@ -463,6 +450,9 @@ QQuickItem *tst_Screens::pushResults(int drawnCount)
             break;
         }
     }
+    // The matches of one second, whatever the moment: on 5.15 the first
+    // has the longest name ("Festool C 18 Li 5,2-Plus").
+    const PinnedClock clock(1700000000);
     QQuickItem *page = m_road->push(QStringLiteral("ResultPage.qml"),
                                     { { QStringLiteral("recorded"), QByteArray(50000, '\x40') } });
     return m_road->waitUntilSettled() ? page : nullptr;

@@ -10,6 +10,7 @@
 #include "ITool.h"
 #include "Languages.h"
 #include "MaterialRepository.h"
+#include "PageLanguage.h"
 #include "PageTest.h"
 #include "SampleMatch.h"
 #include "TextLines.h"
@@ -163,19 +164,6 @@ QStringList textsFaults(QQuickItem *root, qreal wholeLine, const QString &where,
     }
     return faults;
 }
-
-struct PageLanguage
-{
-    explicit PageLanguage(const QString &language)
-        : loaded(translator.load(QStringLiteral("SonvikSailfish-") + language,
-                                 QStringLiteral(SONVIK_QML_DIR "/../translations")))
-    {
-        if (loaded)
-            QCoreApplication::installTranslator(&translator);
-    }
-    QTranslator translator;
-    const bool loaded;
-};
 
 // The cover in a window of its own, as the home screen shows it, and back
 // among the pages when it goes.

@@ -520,7 +520,6 @@ qreal SilicaPageStack::swipeOffset() const
 void SilicaPageStack::setSwipeOffset(qreal offset)
 {
     m_content->setX(offset);
-    updateBusy();
 }
 
 void SilicaPageStack::setDragging(bool dragging)
@@ -528,7 +527,6 @@ void SilicaPageStack::setDragging(bool dragging)
     if (m_dragging == dragging)
         return;
     m_dragging = dragging;
-    updateBusy();
     emit dragInProgressChanged();
 }
 
@@ -587,7 +585,6 @@ void SilicaPageStack::snapBack()
         connect(m_snapBack, &QAbstractAnimation::stateChanged, this, [this](QAbstractAnimation::State state) {
             if (state == QAbstractAnimation::Stopped && swipeOffset() == 0)
                 hideBelow();
-            updateBusy();
         });
     }
     m_snapBack->stop();
@@ -702,8 +699,7 @@ void SilicaPageStack::updateDepth()
 
 void SilicaPageStack::updateBusy()
 {
-    const bool busy = m_transitions > 0 || m_dragging || swipeOffset() > 0
-                      || (m_snapBack && m_snapBack->state() == QAbstractAnimation::Running);
+    const bool busy = m_transitions > 0;
     if (busy == m_busy)
         return;
     m_busy = busy;

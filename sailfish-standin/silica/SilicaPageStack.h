@@ -22,7 +22,8 @@ class SilicaPageContainer;
 // another change (a status handler of an animated one) throws "Cannot <op>
 // while operation is in progress". pop(null) pops one page there, as pop()
 // does. A drag in progress is cancelled by a change. This stack does all the
-// same. busy is also true while a back-swipe drags or snaps back.
+// same. busy is true while a transition runs, and only then: a back-swipe
+// that a finger holds is dragInProgress, not busy, as on the phone.
 //
 // The back-swipe: a finger dragged to the right moves the page with it and
 // brings the one beneath in from the left; past Theme.itemSizeMedium it

@@ -377,8 +377,14 @@ QString readFile(const QString &path)
 
 void tst_PhoneUiApi::initTestCase()
 {
-    if (!QFile::exists(ReferenceDir + QStringLiteral("/plugins.qmltypes")))
+    if (!QFile::exists(ReferenceDir + QStringLiteral("/plugins.qmltypes"))) {
+#ifdef SONVIK_REFERENCE_REQUIRED
+        QFAIL("The phone's module reference (../shared/silica-api) was beside the project when it was configured, "
+              "and is gone");
+#else
         QSKIP("The phone's module reference (../shared/silica-api) is not beside the project");
+#endif
+    }
     g_reference.load(ReferenceDir);
     // A reference read wrongly would let every name through.
     QVERIFY(g_reference.qmlTypes.value(QStringLiteral("Page")).members.contains(QStringLiteral("status")));

@@ -342,6 +342,8 @@ void tst_SilicaStandIn::backSwipePopsOnlyPastTheThreshold()
         QCOMPARE(current(), top.data());
         QCOMPARE(top->property("status").toInt(), int(Active));
         QCOMPARE(top->parentItem()->x(), 0.0);
+        // Snapped back into its place.
+        QTRY_COMPARE(top->mapToItem(qobject_cast<QQuickItem *>(stack()), QPointF()), QPointF());
     } else {
         QTRY_VERIFY(!top);
     }
@@ -358,6 +360,9 @@ void tst_SilicaStandIn::aChangeEndsADragInProgress()
     for (int i = 1; i <= 10; ++i)
         QTest::mouseMove(m_view.data(), (from + QPointF(20 * i, 0)).toPoint(), 10);
     QVERIFY(stack()->property("dragInProgress").toBool());
+    // As on the phone, a drag is no transition: only the pages' own guard
+    // keeps them from changing under the finger.
+    QVERIFY(!busy());
 
     QPointer<QQuickItem> top = pushPage(Immediate);
     QVERIFY(top);

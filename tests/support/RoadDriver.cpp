@@ -91,7 +91,13 @@ bool RoadDriver::isBusy() const
 
 bool RoadDriver::waitUntilSettled(int milliseconds) const
 {
-    return QTest::qWaitFor([this] { return !isBusy(); }, milliseconds);
+    // The stack is busy only while a transition runs, as the phone's: a
+    // page that a swipe left in its place is back there once it snapped back.
+    return QTest::qWaitFor([this] {
+        QQuickItem *page = currentPage();
+        return !isBusy() && !stack()->property("dragInProgress").toBool()
+                && (!page || page->mapToItem(qobject_cast<QQuickItem *>(stack()), QPointF()) == QPointF());
+    }, milliseconds);
 }
 
 QQuickItem *RoadDriver::findItem(QQuickItem *root, const QString &objectName)
@@ -160,11 +166,22 @@ void RoadDriver::pressKeyWithin(Qt::Key key)
 
 void RoadDriver::swipe(const QPointF &from, const QPointF &to)
 {
+    hold(from, to);
+    letGo();
+}
+
+void RoadDriver::hold(const QPointF &from, const QPointF &to)
+{
     const int steps = 12;
     QTest::mousePress(m_view.data(), Qt::LeftButton, Qt::NoModifier, from.toPoint());
     for (int i = 1; i <= steps; ++i)
         QTest::mouseMove(m_view.data(), (from + (to - from) * i / steps).toPoint(), 10);
-    QTest::mouseRelease(m_view.data(), Qt::LeftButton, Qt::NoModifier, to.toPoint(), 10);
+    m_finger = to;
+}
+
+void RoadDriver::letGo()
+{
+    QTest::mouseRelease(m_view.data(), Qt::LeftButton, Qt::NoModifier, m_finger.toPoint(), 10);
 }
 
 void RoadDriver::swipeBack()

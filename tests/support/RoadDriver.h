@@ -30,6 +30,7 @@ public:
     QQuickItem *pageAt(int index) const;
     int depth() const;
     bool isBusy() const;
+    // Not busy, no finger dragging, the current page in its place.
     bool waitUntilSettled(int milliseconds = PageTimeout) const;
 
     // The item of that object name on the current page, or null.
@@ -48,6 +49,9 @@ public:
     void swipe(const QPointF &from, const QPointF &to);
     // A swipe from left to right across most of the window: back.
     void swipeBack();
+    // The same finger drawn, then held where it is until letGo().
+    void hold(const QPointF &from, const QPointF &to);
+    void letGo();
     // Pulls the current page's list down until that menu item is chosen, and
     // lets go.
     bool pullDown(const QString &menuItemName);
@@ -79,5 +83,6 @@ private:
     QString m_mainPage;
     QSize m_size;
     qreal m_pixelRatio = 0;
+    QPointF m_finger;
     QScopedPointer<QQuickView> m_view;
 };
