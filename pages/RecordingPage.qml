@@ -90,7 +90,6 @@ RoadPage {
             wrapMode: Text.WordWrap
             descriptionWrapMode: Text.WordWrap
             id: header
-            objectName: "recordingHeader"
             title: recordingPage.microphoneMissing ? qsTr("Ingen mikrofon") : qsTr("Lyssnar")
             description: recordingPage.microphoneMissing ? "" : qsTr("Håll telefonen stilla")
         }

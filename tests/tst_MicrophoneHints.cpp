@@ -149,7 +149,7 @@ void tst_MicrophoneHints::hintOnEveryTick()
     }
     QPointer<QQuickItem> hintLabel = m_road->find(QStringLiteral("noSoundHint"));
     QPointer<QQuickItem> retryHint = m_road->find(QStringLiteral("retryHint"));
-    QPointer<QQuickItem> header = m_road->find(QStringLiteral("recordingHeader"));
+    QPointer<QQuickItem> header = m_road->currentPage()->findChild<QQuickItem *>(QStringLiteral("header"));
     QSignalSpy ticked(recording, SIGNAL(progressChanged()));
     // From the first tick on, up to the one that completes the recording.
     const int length = recording->property("recordingSeconds").toInt();

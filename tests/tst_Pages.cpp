@@ -121,9 +121,16 @@ QString translated(const char *context, const char *source, int n = -1)
     return QCoreApplication::translate(context, source, nullptr, n);
 }
 
+// A catalogue word as it reads in the user's language.
 QString catalogueWord(const QString &word)
 {
-    return translated("Catalogue", word.toUtf8().constData());
+    return plain(translated("Catalogue", word.toUtf8().constData()));
+}
+
+// A colour has a translation of its own where a language names it otherwise.
+QString colourWord(const QString &colour)
+{
+    return plain(QCoreApplication::translate("Catalogue", colour.toUtf8().constData(), "colour"));
 }
 
 bool present(const QString &value)
@@ -147,12 +154,19 @@ QString nameOf(const QObject *tool)
 QString kindOf(const QObject *tool)
 {
     QStringList words;
-    for (const char *field : { "type", "power", "color" }) {
+    for (const char *field : { "type", "power" }) {
         const QString value = tool->property(field).toString();
         if (present(value))
             words << catalogueWord(value);
     }
-    return words.join(QStringLiteral(" · "));
+    const QString colour = tool->property("color").toString();
+    if (present(colour)) {
+        const QString hue = colourWord(colour);
+        words << QCoreApplication::translate("Catalogue", "%1", "colour after the type and power")
+                     .replace(QLatin1String("%1"), hue)
+                     .replace(QLatin1String("%2"), hue.toLower());
+    }
+    return plain(words.join(QStringLiteral(" · ")));
 }
 
 // A tool's photo and its type's icon, as a photo item shows them.
@@ -699,7 +713,7 @@ void tst_Pages::resultsShowEachMatch()
         const QString row = QStringLiteral("row %1: ").arg(i);
         QCOMPARE(row + plain(textOf(rows[i], "toolName")), row + nameOf(toolOf(match)));
         QCOMPARE(row + plain(textOf(rows[i], "toolMatch")),
-                 row + translated("ResultItem", "%1 %").arg(match->property("match").toInt()));
+                 row + plain(translated("ResultItem", "%1\u00A0%")).arg(match->property("match").toInt()));
         QCOMPARE(row + plain(textOf(rows[i], "toolKind")), row + kindOf(toolOf(match)));
         QCOMPARE(row + plain(textOf(rows[i], "toolMaterial")),
                  row + translated("ResultItem", "på %1").arg(materialOf(match)));
@@ -709,7 +723,7 @@ void tst_Pages::resultsShowEachMatch()
     const QObject *best = matches.first();
     QCOMPARE(plain(m_road->coverText(QStringLiteral("coverTitle"))), nameOf(toolOf(best)));
     QCOMPARE(plain(m_road->coverText(QStringLiteral("coverDetail"))),
-             translated("CoverPage", "%1 %").arg(best->property("match").toInt()));
+             plain(translated("CoverPage", "%1\u00A0%")).arg(best->property("match").toInt()));
     QCOMPARE(plain(m_road->coverText(QStringLiteral("coverMaterial"))),
              translated("CoverPage", "på %1").arg(materialOf(best)));
 
@@ -728,12 +742,12 @@ void tst_Pages::resultsShowEachMatch()
         QCOMPARE(row + plain(textOf(detail, "header", "description")),
                  row + catalogueWord(tool->property("type").toString()));
         QCOMPARE(row + plain(textOf(detail, "matchFact", "value")),
-                 row + translated("DetailPage", "%1 %").arg(match->property("match").toInt()));
+                 row + plain(translated("DetailPage", "%1\u00A0%")).arg(match->property("match").toInt()));
         QCOMPARE(row + plain(textOf(detail, "materialFact", "value")), row + materialOf(match));
         QCOMPARE(row + plain(textOf(detail, "powerFact", "value")),
                  row + catalogueWord(tool->property("power").toString()));
         QCOMPARE(row + plain(textOf(detail, "colorFact", "value")),
-                 row + catalogueWord(tool->property("color").toString()));
+                 row + colourWord(tool->property("color").toString()));
         QCOMPARE(row + plain(textOf(detail, "description")), row + catalogueWord(tool->property("info").toString()));
         QCOMPARE(row + pictures(m_road->find(QStringLiteral("detailPhoto"))), row + picturesOf(tool));
         m_road->swipeBack();
@@ -751,12 +765,12 @@ void tst_Pages::coverShowsEachState_data()
     const QStringList listening = { translated("CoverPage", "Lyssnar") };
     const QList<QPair<QStringList, bool>> expected = {
         { { translated("CoverPage", "Redo att lyssna"), none, none }, false },
-        { { translated("CoverPage", "Lyssnar"), translated("CoverPage", "%n s kvar", 3), none }, true },
-        { { translated("CoverPage", "Lyssnar"), translated("CoverPage", "%n s kvar", 1), none }, true },
+        { { translated("CoverPage", "Lyssnar"), plain(translated("CoverPage", "%n\u00A0s kvar", 3)), none }, true },
+        { { translated("CoverPage", "Lyssnar"), plain(translated("CoverPage", "%n\u00A0s kvar", 1)), none }, true },
         // No countdown for a recording that cannot hear.
         { { translated("CoverPage", "Ingen mikrofon"), none, none }, true },
         { { translated("CoverPage", "Analyserar"), none, none }, false },
-        { { QStringLiteral("Makita DHR165Z"), translated("CoverPage", "%1 %").arg(42),
+        { { QStringLiteral("Makita DHR165Z"), plain(translated("CoverPage", "%1\u00A0%")).arg(42),
             translated("CoverPage", "på %1").arg(catalogueWord(QStringLiteral("Betong"))) }, false },
         { { translated("CoverPage", "Ingen träff"), none, none }, false },
         { { translated("CoverPage", "Inget ljud hördes"), none, none }, false },
