@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "IMaterial.h"
+#include "CoverWindow.h"
 #include "ITool.h"
 #include "Languages.h"
 #include "MaterialRepository.h"
@@ -164,30 +165,6 @@ QStringList textsFaults(QQuickItem *root, qreal wholeLine, const QString &where,
     }
     return faults;
 }
-
-// The cover in a window of its own, as the home screen shows it, and back
-// among the pages when it goes.
-struct CoverWindow
-{
-    explicit CoverWindow(QQuickItem *cover)
-        : cover(cover)
-        , home(cover->parentItem())
-    {
-        window.resize(int(cover->width()), int(cover->height()));
-        cover->setParentItem(window.contentItem());
-        cover->setVisible(true);
-        window.show();
-    }
-    ~CoverWindow()
-    {
-        cover->setVisible(false);
-        cover->setParentItem(home);
-        window.close();
-    }
-    QQuickItem *cover;
-    QQuickItem *home;
-    QQuickWindow window;
-};
 
 struct FontScale
 {
