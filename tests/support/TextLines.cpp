@@ -26,7 +26,7 @@ qreal lineWidth(QQuickItem *text)
     return text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
 }
 
-Layout layOut(QQuickItem *text, int pixelSize, int maximumLines)
+Layout layOut(QQuickItem *text, int pixelSize, int maximumLines, qreal slack = 0)
 {
     QFont font = text->property("font").value<QFont>();
     font.setPixelSize(pixelSize);
@@ -35,7 +35,7 @@ Layout layOut(QQuickItem *text, int pixelSize, int maximumLines)
     option.setWrapMode(QTextOption::WrapMode(text->property("wrapMode").toInt()));
     option.setUseDesignMetrics(text->property("renderType").toInt() == 0);
     layout.setTextOption(option);
-    const qreal width = lineWidth(text);
+    const qreal width = lineWidth(text) + slack;
     Layout laidOut;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid() && laidOut.starts.size() < maximumLines;
@@ -179,8 +179,15 @@ int TextLines::drawnPixelSize(QQuickItem *text)
 QStringList TextLines::lines(QQuickItem *text, QString *fault)
 {
     const QString shown = shownText(text);
-    const Layout laidOut = layOut(text, drawnPixelSize(text), maximumLines(text));
     const int drawn = text->property("lineCount").toInt();
+    Layout laidOut = layOut(text, drawnPixelSize(text), maximumLines(text));
+    // A text as wide as its line fits or not by a rounding that differs
+    // between processors: within a pixel either way, Qt's count holds.
+    for (const qreal slack : { 1.0, -1.0 }) {
+        if (laidOut.starts.size() == drawn)
+            break;
+        laidOut = layOut(text, drawnPixelSize(text), maximumLines(text), slack);
+    }
     if (laidOut.starts.size() != drawn) {
         *fault = QStringLiteral("laid out again in %1 lines, not the %2 Qt drew").arg(laidOut.starts.size()).arg(drawn);
         return {};
