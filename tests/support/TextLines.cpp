@@ -1,5 +1,7 @@
 #include "TextLines.h"
 
+#include <QMetaObject>
+
 #include <QRegularExpression>
 #include <QVector>
 #include <QTextLayout>
@@ -179,8 +181,14 @@ int TextLines::drawnPixelSize(QQuickItem *text)
 QStringList TextLines::lines(QQuickItem *text, QString *fault)
 {
     const QString shown = shownText(text);
-    const int drawn = text->property("lineCount").toInt();
+    int drawn = text->property("lineCount").toInt();
     Layout laidOut = layOut(text, drawnPixelSize(text), maximumLines(text));
+    if (laidOut.starts.size() != drawn) {
+        // Qt may hold a layout from before the text's last resize until its
+        // next polish: the count of a fresh one is what the user sees.
+        QMetaObject::invokeMethod(text, "doLayout");
+        drawn = text->property("lineCount").toInt();
+    }
     // A text as wide as its line fits or not by a rounding that differs
     // between processors: within a pixel either way, Qt's count holds.
     for (const qreal slack : { 1.0, -1.0 }) {
