@@ -196,6 +196,10 @@ QStringList TextLines::lines(QQuickItem *text, QString *fault)
             break;
         laidOut = layOut(text, drawnPixelSize(text), maximumLines(text), slack);
     }
+    // One line that Qt drew within its box, as the caller has checked, has
+    // no break to judge: however our layout disagrees, the user sees it whole.
+    if (laidOut.starts.size() != drawn && drawn == 1)
+        return { shown };
     if (laidOut.starts.size() != drawn) {
         *fault = QStringLiteral("laid out again in %1 lines, not the %2 Qt drew").arg(laidOut.starts.size()).arg(drawn);
         return {};

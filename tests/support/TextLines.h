@@ -18,8 +18,8 @@ qreal naturalWidth(const QString &words, const QFont &font);
 // its font to its box, the size whose lines take the height Qt laid out.
 int drawnPixelSize(QQuickItem *text);
 
-// The text's lines as Qt lays them out; empty with *fault set when they
-// cannot be reproduced.
+// The lines of a text that Qt drew within its box, as Qt lays them out;
+// empty with *fault set when they cannot be reproduced.
 QStringList lines(QQuickItem *text, QString *fault);
 
 // Empty when the text shows whole and reads well, else what is wrong: a
