@@ -36,12 +36,17 @@ QAudioDeviceInfo reachableInput(bool *serverHung)
     SoundServerReconnect::instance()->reconnectIfLost();
     // Its own thread hears of a microphone the server has just been given
     // a moment after the server answered; the same deadline bounds the wait.
+    // It may learn the new default's name before the microphone's format,
+    // and a stream without one fails to open.
+    const auto known = [&microphone](const QAudioDeviceInfo &device) {
+        return device.deviceName() == microphone && device.preferredFormat().isValid();
+    };
     QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
-    while (device.deviceName() != microphone && clock.elapsed() < SoundServerProbe::DeadlineMs) {
+    while (!known(device) && clock.elapsed() < SoundServerProbe::DeadlineMs) {
         QThread::msleep(10);
         device = QAudioDeviceInfo::defaultInputDevice();
     }
-    if (device.deviceName() != microphone)
+    if (!known(device))
         return QAudioDeviceInfo();
     // Qt's first touch made its connection, the longest part of what lies
     // between the probe's answer and Qt's stream, where a server that goes
