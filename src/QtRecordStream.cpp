@@ -1,11 +1,12 @@
 #include "QtRecordStream.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 
 #include <pulse/pulseaudio.h>
 
 #include <unistd.h>
+
+#include "SoundServerClient.h"
 
 namespace {
 
@@ -52,41 +53,17 @@ void collectOutput(pa_context *, const pa_source_output_info *info, int last, vo
 
 QtRecordStream::Answer QtRecordStream::ask(int deadlineMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    pa_mainloop *loop = pa_mainloop_new();
-    pa_context *context = loop ? pa_context_new(pa_mainloop_get_api(loop), "SonvikSailfish") : nullptr;
-    pa_operation *operation = nullptr;
     Listing listing;
-    bool timedOut = false;
-    // No autospawn: starting a server would wait for it without our bound.
-    const bool refused = !context || pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0;
-    while (!refused && !listing.done) {
-        const qint64 left = deadlineMs - clock.elapsed();
-        timedOut = left <= 0;
-        if (timedOut || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context)))
-            break;
-        const pa_context_state_t state = pa_context_get_state(context);
-        if (state == PA_CONTEXT_READY && !operation)
-            operation = pa_context_get_source_output_info_list(context, collectOutput, &listing);
-        if (pa_mainloop_prepare(loop, int(left * 1000)) < 0 || pa_mainloop_poll(loop) < 0
-            || pa_mainloop_dispatch(loop) < 0)
-            break;
-    }
-    if (operation) {
-        if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
-            pa_operation_cancel(operation);
-        pa_operation_unref(operation);
-    }
-    if (context) {
-        pa_context_disconnect(context);
-        pa_context_unref(context);
-    }
-    if (loop)
-        pa_mainloop_free(loop);
-    if (timedOut)
+    pa_operation *operation = nullptr;
+    SoundServerClient client;
+    const SoundServerClient::Outcome outcome = client.run(deadlineMs, [&](pa_context *context) {
+        if (!operation)
+            operation = client.hold(pa_context_get_source_output_info_list(context, collectOutput, &listing));
+        return listing.done;
+    });
+    if (outcome == SoundServerClient::TimedOut)
         return TimedOut;
-    if (!listing.done || listing.failed)
+    if (outcome == SoundServerClient::Refused || listing.failed)
         return NoAnswer;
     return listing.listed ? Listed : NotListed;
 }

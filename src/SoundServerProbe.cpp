@@ -1,8 +1,8 @@
 #include "SoundServerProbe.h"
 
-#include <QElapsedTimer>
-
 #include <pulse/pulseaudio.h>
+
+#include "SoundServerClient.h"
 
 namespace {
 
@@ -64,35 +64,20 @@ pa_sample_format_t qtStreamFormat(pa_sample_format_t source)
 
 SoundServerProbe::SoundServerProbe(int deadlineMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    pa_mainloop *loop = pa_mainloop_new();
-    pa_context *context = loop ? pa_context_new(pa_mainloop_get_api(loop), "SonvikSailfish") : nullptr;
+    Listing result;
+    bool streamReady = false;
     pa_operation *server = nullptr;
     pa_operation *listing = nullptr;
     pa_stream *stream = nullptr;
-    Listing result;
-    bool refused = !context;
-    bool streamDone = false;
-    bool streamReady = false;
-    // No autospawn: starting a server would wait for it without our bound.
-    if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        refused = true;
-    while (!refused && !streamDone) {
-        const qint64 left = deadlineMs - clock.elapsed();
-        if (left <= 0)
-            break;
-        const pa_context_state_t state = pa_context_get_state(context);
-        if (!PA_CONTEXT_IS_GOOD(state)) {
-            refused = true;
-            break;
-        }
+    // Goes first, so that nothing it answers into has gone before it.
+    SoundServerClient client;
+    const SoundServerClient::Outcome outcome = client.run(deadlineMs, [&](pa_context *context) {
         // The default source is named first, so that the listing finds its
         // format.
-        if (state == PA_CONTEXT_READY && !server)
-            server = pa_context_get_server_info(context, collectServer, &result);
+        if (!server)
+            server = client.hold(pa_context_get_server_info(context, collectServer, &result));
         if (result.serverDone && !listing)
-            listing = pa_context_get_source_info_list(context, collectSource, &result);
+            listing = client.hold(pa_context_get_source_info_list(context, collectSource, &result));
         if (result.sourcesDone && !stream) {
             // Qt's plugin waits for its record stream to become ready and
             // never looks for a failed one, so the same stream is tried here
@@ -102,57 +87,31 @@ SoundServerProbe::SoundServerProbe(int deadlineMs)
             pa_channel_map map;
             if (result.failed || !pa_sample_spec_valid(&sampleSpec)
                 || !pa_channel_map_init_extend(&map, sampleSpec.channels, PA_CHANNEL_MAP_DEFAULT)
-                || !(stream = pa_stream_new(context, "SonvikSailfish probe", &sampleSpec, &map))) {
-                streamDone = true;
-                break;
-            }
+                || !(stream = pa_stream_new(context, "SonvikSailfish probe", &sampleSpec, &map)))
+                return true;
             const QByteArray source = result.defaultSource.toUtf8();
-            if (pa_stream_connect_record(stream, source.constData(), nullptr, PA_STREAM_ADJUST_LATENCY) < 0) {
-                streamDone = true;
-                break;
-            }
+            if (pa_stream_connect_record(stream, source.constData(), nullptr, PA_STREAM_ADJUST_LATENCY) < 0)
+                return true;
         }
-        if (stream) {
-            const pa_stream_state_t streamState = pa_stream_get_state(stream);
-            if (streamState != PA_STREAM_CREATING) {
-                streamDone = true;
-                streamReady = streamState == PA_STREAM_READY;
-                break;
-            }
+        if (stream && pa_stream_get_state(stream) != PA_STREAM_CREATING) {
+            streamReady = pa_stream_get_state(stream) == PA_STREAM_READY;
+            return true;
         }
-        // Waits for the server at most until the deadline.
-        if (pa_mainloop_prepare(loop, int(left * 1000)) < 0 || pa_mainloop_poll(loop) < 0
-            || pa_mainloop_dispatch(loop) < 0) {
-            refused = true;
-            break;
-        }
-    }
+        return false;
+    });
     m_answered = result.sourcesDone && !result.failed;
-    m_timedOut = !refused && !streamDone;
+    m_timedOut = outcome == SoundServerClient::TimedOut;
     if (m_answered)
         m_microphones = result.microphones;
     if (streamReady) {
         m_recordable = result.defaultSource;
         m_recordedFormat = QString::fromLatin1(pa_sample_format_to_string(pa_stream_get_sample_spec(stream)->format));
     }
-
+    // Before the client's connection goes.
     if (stream) {
         pa_stream_disconnect(stream);
         pa_stream_unref(stream);
     }
-    for (pa_operation *operation : {server, listing}) {
-        if (!operation)
-            continue;
-        if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
-            pa_operation_cancel(operation);
-        pa_operation_unref(operation);
-    }
-    if (context) {
-        pa_context_disconnect(context);
-        pa_context_unref(context);
-    }
-    if (loop)
-        pa_mainloop_free(loop);
 }
 
 bool SoundServerProbe::answered() const

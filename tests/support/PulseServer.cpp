@@ -17,6 +17,7 @@
 #include <poll.h>
 #include <unistd.h>
 #include "Qt56Compat.h"
+#include "SoundServerClient.h"
 
 namespace {
 
@@ -231,34 +232,15 @@ bool PulseServer::sourceOutputs(QVector<quint32> *indices, QStringList *formats)
 {
     // Asked over the server's own protocol, not through a program, so that the
     // question starts no process.
-    pa_mainloop *loop = pa_mainloop_new();
-    pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "tests");
     const QByteArray server = address().toUtf8();
     SourceOutputList result;
     pa_operation *listing = nullptr;
-    if (pa_context_connect(context, server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0) {
-        const QDeadlineTimer deadline(5000);
-        while (!result.done && !deadline.hasExpired()) {
-            const pa_context_state_t state = pa_context_get_state(context);
-            if (!PA_CONTEXT_IS_GOOD(state))
-                break;
-            if (state == PA_CONTEXT_READY && !listing)
-                listing = pa_context_get_source_output_info_list(context, listSourceOutput, &result);
-            // Wakes up now and then, so that a server that stops answering
-            // cannot hold the test past its deadline.
-            if (pa_mainloop_prepare(loop, 50000) < 0 || pa_mainloop_poll(loop) < 0
-                || pa_mainloop_dispatch(loop) < 0)
-                break;
-        }
-    }
-    if (listing) {
-        if (pa_operation_get_state(listing) == PA_OPERATION_RUNNING)
-            pa_operation_cancel(listing);
-        pa_operation_unref(listing);
-    }
-    pa_context_disconnect(context);
-    pa_context_unref(context);
-    pa_mainloop_free(loop);
+    SoundServerClient client(server.constData());
+    client.run(5000, [&](pa_context *context) {
+        if (!listing)
+            listing = client.hold(pa_context_get_source_output_info_list(context, listSourceOutput, &result));
+        return result.done;
+    });
     *indices = result.indices;
     if (formats)
         *formats = result.formats;
@@ -297,33 +279,16 @@ void successDone(pa_context *, int success, void *data)
 
 bool PulseServer::request(const std::function<pa_operation *(pa_context *, bool *, bool *)> &send) const
 {
-    pa_mainloop *loop = pa_mainloop_new();
-    pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "tests");
     const QByteArray server = address().toUtf8();
     bool done = false;
     bool ok = false;
     pa_operation *operation = nullptr;
-    if (pa_context_connect(context, server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0) {
-        const QDeadlineTimer deadline(10000);
-        while (!done && !deadline.hasExpired()) {
-            const pa_context_state_t state = pa_context_get_state(context);
-            if (!PA_CONTEXT_IS_GOOD(state))
-                break;
-            if (state == PA_CONTEXT_READY && !operation && !(operation = send(context, &done, &ok)))
-                break;
-            if (pa_mainloop_prepare(loop, 50000) < 0 || pa_mainloop_poll(loop) < 0
-                || pa_mainloop_dispatch(loop) < 0)
-                break;
-        }
-    }
-    if (operation) {
-        if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
-            pa_operation_cancel(operation);
-        pa_operation_unref(operation);
-    }
-    pa_context_disconnect(context);
-    pa_context_unref(context);
-    pa_mainloop_free(loop);
+    SoundServerClient client(server.constData());
+    client.run(10000, [&](pa_context *context) {
+        if (!operation && !(operation = client.hold(send(context, &done, &ok))))
+            return true;
+        return done;
+    });
     return done && ok;
 }
 
