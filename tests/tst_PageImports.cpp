@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "LegacyRandom.h"
+#include "MaterialRepository.h"
 #include "MessageLog.h"
 #include "PinnedClock.h"
 #include "QmlTypes.h"
@@ -32,7 +33,7 @@ private slots:
     void importsAreAllowed();
     void loadsWithoutWarnings_data() { addPageRows(); }
     void loadsWithoutWarnings();
-    void toolCountOnlyFromTheNativeSide();
+    void catalogueCountsOnlyFromTheNativeSide();
 
 private:
     void addPageRows();
@@ -169,7 +170,7 @@ void tst_PageImports::loadsWithoutWarnings()
 
 // A tool added to the catalogue changes the count wherever it is shown: the
 // pages read it from the native side, and neither they nor the docs write it.
-void tst_PageImports::toolCountOnlyFromTheNativeSide()
+void tst_PageImports::catalogueCountsOnlyFromTheNativeSide()
 {
     QQmlEngine engine;
     QQmlComponent component(&engine);
@@ -179,7 +180,11 @@ void tst_PageImports::toolCountOnlyFromTheNativeSide()
     QVERIFY2(object, qPrintable(component.errorString()));
     QCOMPARE(object->property("count").toInt(), ToolRepository::toolCount);
 
-    const QRegularExpression written(QStringLiteral("(?<![\\w#.,-])%1(?![\\w.,])").arg(ToolRepository::toolCount));
+    // Neither count is written out where a changed catalogue would leave it wrong.
+    const int materialCount = MaterialRepository().getAll().size();
+    const QRegularExpression written(QStringLiteral("(?<![\\w#.,-])(%1|%2)(?![\\w.,])")
+                                             .arg(ToolRepository::toolCount)
+                                             .arg(materialCount));
     QStringList files = {QStringLiteral("README.md")};
     for (const QString &folder : {QStringLiteral("docs"), QStringLiteral("pages"), QStringLiteral("pages/cover")}) {
         const QDir dir(QStringLiteral(SONVIK_SOURCE_DIR "/") + folder);
@@ -198,7 +203,7 @@ void tst_PageImports::toolCountOnlyFromTheNativeSide()
                 found << QStringLiteral("%1:%2").arg(name).arg(line);
         }
     }
-    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("the tool count written out (a page reads ResultPageViewModel.ToolCount, a doc need not say it): ")
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("a catalogue count written out (a page reads ResultPageViewModel.ToolCount, a doc need not say it): ")
                                          + found.join(QStringLiteral(", "))));
 }
 
