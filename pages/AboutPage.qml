@@ -56,6 +56,7 @@ Page {
             }
 
             WrappingLabel {
+                objectName: "aboutCatalogue"
                 x: Theme.horizontalPageMargin
                 width: parent.width - 2 * Theme.horizontalPageMargin
                 //: %n is the number of tools in the catalogue

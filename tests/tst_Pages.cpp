@@ -1,4 +1,9 @@
+#include <QColor>
 #include <QFile>
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickView>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QStyleHints>
@@ -12,7 +17,10 @@
 #include <memory>
 
 #include "Languages.h"
+#include "IMaterial.h"
+#include "ITool.h"
 #include "LegacyRandom.h"
+#include "MaterialRepository.h"
 #include "MatchingPageViewModel.h"
 #include "PageLanguage.h"
 #include "PageTest.h"
@@ -21,6 +29,7 @@
 #include "RecordingPageViewModel.h"
 #include "ResultPageViewModel.h"
 #include "SampleMatch.h"
+#include "ToolRepository.h"
 #include "TypeToImageMapping.h"
 #include "Qt56Compat.h"
 
@@ -64,6 +73,10 @@ private slots:
     void heldPageStaysUnderTheFinger();
     void eachPageSaysWhereTheUserIs_data();
     void eachPageSaysWhereTheUserIs();
+    void rowAndDetailsOfOneMatch_data();
+    void rowAndDetailsOfOneMatch();
+    void resultsSayWhyThereIsNoMatch_data();
+    void resultsSayWhyThereIsNoMatch();
 
 private:
     QByteArray bytesOf(const char *objectName, const char *property = "data") const;
@@ -876,17 +889,33 @@ void tst_Pages::nothingAnimatesInTheBackground()
 void tst_Pages::aboutTellsThePackagesFacts_data()
 {
     QTest::addColumn<QString>("language");
+    // The copyright line with its years in place of %1, and what the
+    // introduction says of the catalogue's size.
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<QString>("catalogue");
+    const QHash<QString, QStringList> pinned = {
+        { QStringLiteral("sv"), { u8"© %1 Sonviks utvecklare", "katalogens 61 verktyg" } },
+        { QStringLiteral("de"), { u8"© %1 die Entwickler von Sonvik", "welches der 61 Werkzeuge im Katalog" } },
+        { QStringLiteral("en"), { u8"© %1 the Sonvik developers", "of the catalogue's 61 tools it might be" } },
+        { QStringLiteral("fi"), { u8"© %1 Sonvikin kehittäjät", u8"luettelon 61 työkalusta" } },
+        { QStringLiteral("ru"), { u8"© %1 разработчики Sonvik", u8"какой из 61 инструмента каталога" } },
+    };
     for (const QString &language : Languages::all())
-        QTest::newRow(qPrintable(language)) << language;
+        QTest::newRow(qPrintable(language)) << language << pinned.value(language).value(0)
+                                            << pinned.value(language).value(1);
 }
 
 // The version and the licence that About states are the package's, in the
-// user's language.
+// user's language, beside the copyright's years and the catalogue's size.
 void tst_Pages::aboutTellsThePackagesFacts()
 {
     if (m_live || m_silent)
         QSKIP("the microphone plays no part");
     QFETCH(QString, language);
+    QFETCH(QString, copyright);
+    QFETCH(QString, catalogue);
+    QVERIFY2(!copyright.isEmpty(), qPrintable(QStringLiteral("pin the About texts of \"%1\" in "
+                                                             "aboutTellsThePackagesFacts_data()").arg(language)));
     QFile recipe(QStringLiteral(SONVIK_RECIPE));
     QVERIFY(recipe.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromUtf8(recipe.readAll());
@@ -911,6 +940,15 @@ void tst_Pages::aboutTellsThePackagesFacts()
     const QString licenceLine = plain(textOf(about, "aboutLicence"));
     const QString shownLicence = translated("AboutPage", licenceWord(licence).toUtf8().constData());
     QVERIFY2(licenceLine.contains(shownLicence), qPrintable(licenceLine));
+    const QString copyrightLine = plain(textOf(about, "aboutCopyright"));
+    const QStringList around = copyright.split(QStringLiteral("%1"));
+    QCOMPARE(around.size(), 2);
+    const QRegularExpression years(QLatin1Char('^') + QRegularExpression::escape(around[0])
+                                   + QStringLiteral("20\\d\\d(\u201320\\d\\d)?")
+                                   + QRegularExpression::escape(around[1]) + QLatin1Char('$'));
+    QVERIFY2(years.match(copyrightLine).hasMatch(), qPrintable(copyrightLine));
+    const QString introduction = plain(textOf(about, "aboutCatalogue"));
+    QVERIFY2(introduction.contains(catalogue), qPrintable(introduction));
 }
 
 void tst_Pages::heldPageStaysUnderTheFinger_data()
@@ -1055,6 +1093,225 @@ void tst_Pages::eachPageSaysWhereTheUserIs()
     if (page == QLatin1String("matchingPage"))
         m_road->letGo();
 }
+
+namespace {
+
+// The theme's colours that the rows and facts are drawn in.
+QStringList themeColours(QQmlEngine *engine, const QStringList &names)
+{
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.6\nimport Sailfish.Silica 1.0\nQtObject { property var theme: Theme }", QUrl());
+    QScopedPointer<QObject> holder(component.create());
+    QObject *theme = holder ? holder->property("theme").value<QObject *>() : nullptr;
+    QStringList colours;
+    for (const QString &name : names)
+        colours << (theme ? theme->property(name.toLatin1().constData()).value<QColor>().name() : QString());
+    return colours;
+}
+
+QStringList colours(const QList<const QQuickItem *> &items)
+{
+    QStringList names;
+    for (const QQuickItem *item : items)
+        names << (item ? item->property("color").value<QColor>().name() : QStringLiteral("(no item)"));
+    return names;
+}
+
+QList<int> stretch(const QQuickItem *graph)
+{
+    return graph ? QList<int>{ graph->property("offset").toInt(), graph->property("length").toInt() } : QList<int>();
+}
+
+} // namespace
+
+void tst_Pages::rowAndDetailsOfOneMatch_data()
+{
+    QTest::addColumn<QString>("language");
+    // The tool by its photo, which its class names.
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<int>("match");
+    QTest::addColumn<int>("offset");
+    // Its name, percentage, kind and material.
+    QTest::addColumn<QStringList>("row");
+    // The header's title and description; the match, material, power and
+    // colour facts; the description.
+    QTest::addColumn<QStringList>("details");
+
+    // A tool without brand and model is named by its type, which its
+    // details then do not repeat.
+    QTest::newRow("sv, no name") << "sv" << "NANA.png" << "Betong" << 12 << 0
+                                 << QStringList{ "Pelarborrmaskin", "12 %", "Pelarborrmaskin · 230V · Grå", "på Betong" }
+                                 << QStringList{ "Pelarborrmaskin", "", "12 %", "Betong", "230V", "Grå",
+                                                 u8"Trespaksnav. 400. 3-fas. 50 Hz\uFEFF" };
+    QTest::newRow("fi, no name") << "fi" << "NANA.png" << "Kartong" << 5 << 40
+                                 << QStringList{ u8"Pylväsporakone", "5 %", u8"Pylväsporakone · 230 V · Harmaa",
+                                                 "Materiaali: Pahvi" }
+                                 << QStringList{ u8"Pylväsporakone", "", "5 %", "Pahvi", "230 V", "Harmaa",
+                                                 u8"Kolmiportainen hihnapyörä. 400 V. Kolmivaihe. 50 Hz." };
+    QTest::newRow("en") << "en" << "BoschGBH18VEC.png" << "Betong" << 55 << 3
+                        << QStringList{ "Bosch GBH 18 V-EC", "55%", "Rotary hammer · Battery · Blue", "Material: Concrete" }
+                        << QStringList{ "Bosch GBH 18 V-EC", "Rotary hammer", "55%", "Concrete", "Battery", "Blue",
+                                        "Impact energy of 1.7 J. Up to 153 holes. Efficient work, 2.6 kg." };
+    // Wood as a colour is a word of its own; Russian names a colour after
+    // the noun, in lower case.
+    QTest::newRow("de, wood on wood") << "de" << "Sandvik244.png" << u8"Trä" << 37 << 21
+                                      << QStringList{ "Sandvik 244", "37 %", "Fuchsschwanz · Muskelkraft · Holzfarben",
+                                                      "auf Holz" }
+                                      << QStringList{ "Sandvik 244", "Fuchsschwanz", "37 %", "Holz", "Muskelkraft",
+                                                      "Holzfarben",
+                                                      u8"Der kleine Bruder der Sandvik 277. Die Säge deines Lebens." };
+    QTest::newRow("ru, wood on wood") << "ru" << "Sandvik244.png" << u8"Trä" << 37 << 21
+                                      << QStringList{ "Sandvik 244", "37 %",
+                                                      u8"Ножовка · Мускульная сила · цвет: под дерево",
+                                                      u8"Материал: Дерево" }
+                                      << QStringList{ "Sandvik 244", u8"Ножовка", "37 %", u8"Дерево",
+                                                      u8"Мускульная сила", u8"Под дерево",
+                                                      u8"Младший брат Sandvik 277. Пила на всю жизнь." };
+}
+
+// One match as its row shows it, at rest and pressed, and as its details
+// show it once tapped: its words in the user's language, its colours, and
+// the stretch of the sound it matched.
+void tst_Pages::rowAndDetailsOfOneMatch()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QFETCH(QString, language);
+    QFETCH(QString, photo);
+    QFETCH(QString, material);
+    QFETCH(int, match);
+    QFETCH(int, offset);
+    QFETCH(QStringList, row);
+    QFETCH(QStringList, details);
+    // Outlive every road, whose rows point at them.
+    static ToolRepository tools;
+    static MaterialRepository materials;
+    const QList<ITool *> allTools = tools.getAll();
+    const QList<IMaterial *> allMaterials = materials.getAll();
+    const auto tool = std::find_if(allTools.cbegin(), allTools.cend(),
+                                   [&](const ITool *t) { return t->image() == photo; });
+    const auto on = std::find_if(allMaterials.cbegin(), allMaterials.cend(),
+                                 [&](const IMaterial *m) { return m->name() == material; });
+    QVERIFY(tool != allTools.cend() && on != allMaterials.cend());
+
+    std::unique_ptr<PageLanguage> pages;
+    if (language != Languages::source()) {
+        pages.reset(new PageLanguage(language));
+        QVERIFY(pages->loaded);
+    }
+    QVERIFY(loadRoad());
+    seedForMatches(1);
+    QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    QVERIFY(m_road->waitUntilSettled());
+    QQuickItem *list = m_road->find(QStringLiteral("resultList"));
+    QVERIFY(list);
+    list->setProperty("model", QVariantList{ QVariantMap{
+                                   { QStringLiteral("tool"), QVariant::fromValue(static_cast<QObject *>(*tool)) },
+                                   { QStringLiteral("material"), QVariant::fromValue(static_cast<QObject *>(*on)) },
+                                   { QStringLiteral("match"), match },
+                                   { QStringLiteral("offset"), offset } } });
+    QTRY_COMPARE(itemsNamed(list, QStringLiteral("resultRow")).size(), 1);
+    QVERIFY(m_road->waitUntilSettled());
+    QQuickItem *item = itemsNamed(list, QStringLiteral("resultRow")).first();
+    QStringList shown;
+    for (const char *name : { "toolName", "toolMatch", "toolKind", "toolMaterial" })
+        shown << plain(textOf(item, name));
+    QCOMPARE(shown, row);
+    QCOMPARE(stretch(RoadDriver::findItem(item, QStringLiteral("rowGraph"))), (QList<int>{ offset, match }));
+
+    // The name in the primary colour and the lines beneath it in the
+    // secondary one; pressed, in their highlight colours. The percentage
+    // is highlighted throughout.
+    const QList<const QQuickItem *> texts = { RoadDriver::findItem(item, QStringLiteral("toolName")),
+                                        RoadDriver::findItem(item, QStringLiteral("toolMatch")),
+                                        RoadDriver::findItem(item, QStringLiteral("toolKind")),
+                                        RoadDriver::findItem(item, QStringLiteral("toolMaterial")) };
+    QQmlEngine *engine = m_road->view()->engine();
+    QCOMPARE(colours(texts), themeColours(engine, { "primaryColor", "highlightColor", "secondaryColor", "secondaryColor" }));
+    // The type's icon in the text colour on its highlighted badge.
+    QCOMPARE(colours({ RoadDriver::findItem(item, QStringLiteral("typeIcon")) }), themeColours(engine, { "primaryColor" }));
+    const QPoint finger = texts.first()->mapToScene(QPointF(texts.first()->width() / 2, texts.first()->height() / 2))
+                                  .toPoint();
+    QTest::mousePress(m_road->view(), Qt::LeftButton, Qt::NoModifier, finger);
+    QTRY_COMPARE(colours(texts), themeColours(engine, { "highlightColor", "highlightColor", "secondaryHighlightColor",
+                                                        "secondaryHighlightColor" }));
+    QTest::mouseRelease(m_road->view(), Qt::LeftButton, Qt::NoModifier, finger);
+
+    QVERIFY(m_road->waitForPage(QStringLiteral("detailPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    QQuickItem *detail = m_road->currentPage();
+    shown = QStringList{ plain(textOf(detail, "header", "title")), plain(textOf(detail, "header", "description")) };
+    for (const char *fact : { "matchFact", "materialFact", "powerFact", "colorFact" })
+        shown << plain(textOf(detail, fact, "value"));
+    shown << plain(textOf(detail, "description"));
+    QCOMPARE(shown, details);
+    // Beside its value a fact's name leans towards it; above it, the name
+    // starts its line as the value does.
+    for (const char *name : { "matchFact", "materialFact", "powerFact", "colorFact" }) {
+        QQuickItem *fact = m_road->find(QLatin1String(name));
+        QVERIFY(fact && fact->childItems().size() == 2);
+        const bool stacked = fact->property("stacked").toBool();
+        const QQuickItem *label = fact->childItems().at(0);
+        const QQuickItem *value = fact->childItems().at(1);
+        QCOMPARE(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(label->property("horizontalAlignment").toInt()),
+                 QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(stacked ? Qt::AlignLeft : Qt::AlignRight));
+        QCOMPARE(value->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
+        QCOMPARE(colours({ label, value }), themeColours(engine, { "secondaryColor", "highlightColor" }));
+    }
+    QQuickItem *graph = m_road->find(QStringLiteral("detailGraph"));
+    QVERIFY(graph);
+    QCOMPARE(graph->property("data").toByteArray(), FixedBytes);
+    QCOMPARE(stretch(graph), (QList<int>{ offset, match }));
+    m_road.reset();
+}
+
+void tst_Pages::resultsSayWhyThereIsNoMatch_data()
+{
+    QTest::addColumn<bool>("heardNothing");
+    QTest::addColumn<bool>("microphoneMissing");
+    // The header's title and description, the empty note and its hint,
+    // and the cover's title.
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("no microphone") << true << true
+                                   << QStringList{ "Ingen mikrofon", "", u8"Mikrofonen är inte tillgänglig",
+                                                   u8"Kontrollera mikrofonen och dra ned för att lyssna igen",
+                                                   "Ingen mikrofon" };
+    QTest::newRow("silence") << true << false
+                             << QStringList{ "Inget ljud", "", u8"Inget ljud hördes",
+                                             u8"Gå närmare ljudet och dra ned för att lyssna igen",
+                                             u8"Inget ljud hördes" };
+    QTest::newRow("no match") << false << false
+                              << QStringList{ "Resultat", "", u8"Inget verktyg känns igen",
+                                              u8"Gå närmare ljudet och dra ned för att lyssna igen",
+                                              u8"Ingen träff" };
+}
+
+// A result page without matches says why, on the page and on the cover.
+void tst_Pages::resultsSayWhyThereIsNoMatch()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QFETCH(bool, heardNothing);
+    QFETCH(bool, microphoneMissing);
+    QFETCH(QStringList, shown);
+    seedForMatches(0);
+    QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"),
+                         { { QStringLiteral("recorded"), heardNothing ? QByteArray() : FixedBytes },
+                           { QStringLiteral("heardNothing"), heardNothing },
+                           { QStringLiteral("microphoneMissing"), microphoneMissing } }));
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    QQuickItem *page = m_road->currentPage();
+    QQuickItem *note = m_road->find(QStringLiteral("emptyNote"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE((QStringList{ textOf(page, "header", "title"), textOf(page, "header", "description"),
+                           note->property("text").toString(), note->property("hintText").toString(),
+                           m_road->coverText(QStringLiteral("coverTitle")) }),
+             shown);
+    QCOMPARE(m_road->find(QStringLiteral("resultList"))->property("count").toInt(), 0);
+}
+
 
 QTEST_MAIN(tst_Pages)
 #include "tst_Pages.moc"

@@ -46,6 +46,8 @@ private slots:
     void pluralFormsPinnedWhereThePagesCount();
     void nothingLeftInSwedish_data();
     void nothingLeftInSwedish();
+    void placeholdersKept_data();
+    void placeholdersKept();
 
 private:
     QTemporaryDir m_root;
@@ -586,6 +588,45 @@ void tst_Translations::russianOneLetterWords()
         }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
+}
+
+void tst_Translations::placeholdersKept_data()
+{
+    pageTexts_data();
+}
+
+// Every form of a translation keeps the places the page fills in, and adds
+// none: a lost "%1" drops the material, the version or the years from the
+// line, a stray one shows as it stands.
+void tst_Translations::placeholdersKept()
+{
+    QFETCH(QString, language);
+
+    QTranslator translator;
+    QVERIFY(translator.load(appName + QLatin1Char('-') + language, translationsDir()));
+    const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
+    const auto placesIn = [&](const QString &text) {
+        QStringList places;
+        QRegularExpressionMatchIterator it = placeholder.globalMatch(text);
+        while (it.hasNext())
+            places << it.next().captured(0);
+        places.sort();
+        return places;
+    };
+    QStringList changed;
+    for (const Message &message : sourceMessages()) {
+        const QStringList places = placesIn(QString::fromUtf8(message.source));
+        // The colour after a row's type and power may be named in lower
+        // case, as %2, in place of %1.
+        const bool colour = message.context == "Catalogue" && message.source == "%1";
+        for (int n : message.numerus ? QList<int>{1, 2, 5, 21} : QList<int>{-1}) {
+            const QString text = translator.translate(message.context, message.source, nullptr, n);
+            const QStringList shown = placesIn(text);
+            if (!text.isEmpty() && shown != places && !(colour && shown == QStringList(QStringLiteral("%2"))))
+                changed << QString::fromUtf8(message.context + " / ") + text;
+        }
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(tst_Translations)
