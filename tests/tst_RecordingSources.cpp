@@ -24,6 +24,9 @@ private slots:
     void receivingFollowsTheBytes();
     void probeOpensQtsFormat_data();
     void probeOpensQtsFormat();
+    void richFormatKeptForTheWholeRecording();
+    void endedStreamThatCannotStartAgainIsNoMicrophone();
+    void graphFedManyTimesASecond();
 
 private:
     PulseServer m_server;
@@ -173,6 +176,76 @@ void tst_RecordingSources::probeOpensQtsFormat()
         QCOMPARE(m_server.recordStreamFormats(), stream.isEmpty() ? QStringList() : QStringList(stream));
     }
     QVERIFY(m_server.unloadMicrophone(name));
+}
+
+// A phone's microphone that delivers 48 kHz stereo float, the most bytes a
+// second of the formats it has, is still captured on the tick that completes
+// the recording and after it: nothing heard before the page moves on is cut.
+void tst_RecordingSources::richFormatKeptForTheWholeRecording()
+{
+    const QString name = QStringLiteral("float48");
+    const int bytesPerSecond = 48000 * 2 * 4;
+    QVERIFY(m_server.addMicrophone(name, QStringLiteral("float32le"), 48000, 2));
+    m_server.play(QByteArray(bytesPerSecond / 10, '\0'), name, bytesPerSecond);
+    {
+        RecordingPageViewModel recording;
+        QSignalSpy completed(&recording, &RecordingPageViewModel::recordingCompleted);
+        QVERIFY(completed.wait(10000));
+        QCOMPARE(m_server.recordingClients(), 1);
+        // By then a whole recording's length of sound has come or is on its way.
+        const int whole = RecordingPageViewModel::RecordingSeconds * bytesPerSecond;
+        QTRY_VERIFY_WITH_TIMEOUT(recording.data().size() >= whole, 5000);
+    }
+    m_server.play(QByteArray());
+    QVERIFY(m_server.unloadMicrophone(name));
+}
+
+// The server ends the recording's stream and refuses a new one: from a tick
+// soon after, the recording says it has no microphone, already as it ticks,
+// when the page reads it.
+void tst_RecordingSources::endedStreamThatCannotStartAgainIsNoMicrophone()
+{
+    m_server.play(PulseServer::toolBuzz(500));
+    RecordingPageViewModel recording;
+    QSignalSpy ticked(&recording, &RecordingPageViewModel::progressChanged);
+    bool availableOnTick = false;
+    connect(&recording, &RecordingPageViewModel::progressChanged,
+            [&] { availableOnTick = recording.isAvailable(); });
+    QVERIFY(ticked.wait(5000));
+    QVERIFY(availableOnTick);
+
+    // Taken back however the test ends, as later ones open streams.
+    struct FaultTakenBack
+    {
+        PulseServer &server;
+        ~FaultTakenBack() { server.setFault(PulseServer::NoFault); }
+    } takenBack{m_server};
+    m_server.setFault(PulseServer::RefuseStreams);
+    QCOMPARE(m_server.killRecordingStreams(), 1);
+    // Its bytes stop, which the tick after next has noticed at the latest.
+    for (int tick = 1; tick <= 3 && availableOnTick; ++tick) {
+        QVERIFY(ticked.wait(5000));
+        QCOMPARE(availableOnTick, recording.isAvailable());
+    }
+    QVERIFY(!availableOnTick);
+    QCOMPARE(m_server.recordingClients(), 0);
+    m_server.play(QByteArray());
+}
+
+// The live graph follows what the microphone hears as it comes, not once a
+// second: between two ticks the recording says many times that its bytes
+// changed, not once or twice.
+void tst_RecordingSources::graphFedManyTimesASecond()
+{
+    m_server.play(PulseServer::toolBuzz(500));
+    RecordingPageViewModel recording;
+    QSignalSpy ticked(&recording, &RecordingPageViewModel::progressChanged);
+    QSignalSpy notified(&recording, &RecordingPageViewModel::dataChanged);
+    QVERIFY(ticked.wait(5000));
+    notified.clear();
+    QVERIFY(ticked.wait(5000));
+    QVERIFY2(notified.count() >= 5, qPrintable(QString::number(notified.count())));
+    m_server.play(QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_RecordingSources)

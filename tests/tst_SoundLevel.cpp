@@ -209,6 +209,13 @@ void tst_SoundLevel::knownLevels_data()
     QTest::newRow("s24 big-endian square of 3 steps on a negative offset")
             << s24be << render(s24be, 4800, [](int f, int) { return (f % 2 ? -1000.0 : -1006.0) / 8388608.0; })
             << 3.0 / 8388608.0 << 1e-12;
+    // Four bytes a sample, of either sign.
+    const QAudioFormat s32 = audioFormat(48000, 2, 32, QAudioFormat::SignedInt);
+    const QAudioFormat u32be = audioFormat(48000, 1, 32, QAudioFormat::UnSignedInt, QAudioFormat::BigEndian);
+    QTest::newRow("s32 stereo square at a quarter")
+            << s32 << render(s32, 4800, [](int f, int) { return f / 24 % 2 ? 0.25 : -0.25; }) << 0.25 << 1e-9;
+    QTest::newRow("u32 big-endian square at an eighth")
+            << u32be << render(u32be, 4800, [](int f, int) { return f / 24 % 2 ? 0.125 : -0.125; }) << 0.125 << 1e-9;
     // Each channel's offset goes, and the channels' powers are averaged.
     QTest::newRow("float square in one channel of two")
             << stereoFloat << render(stereoFloat, 48000, [](int f, int c) { return c ? (f % 2 ? 0.9 : 0.3) : -0.2; })
@@ -242,6 +249,10 @@ void tst_SoundLevel::partialAndUnreadable()
     QByteArray broken = render(mono, 4, [](int f, int) { return f % 2 ? 0.5 : -0.5; });
     broken.replace(0, 4, QByteArray("\x00\x00\xc0\x7f", 4)); // NaN
     QVERIFY(std::isfinite(SoundLevel(mono).rms(broken)));
+    // Nor does it, or an infinite one, silence the loud samples around it.
+    broken.replace(8, 4, QByteArray("\x00\x00\x80\x7f", 4)); // +infinity
+    QVERIFY(SoundLevel(mono).isAudible(broken.constData(), broken.size()));
+    QCOMPARE(SoundLevel(mono).rms(broken), 0.25);
 
     const QAudioFormat formats[] = {audioFormat(48000, 1, 24, QAudioFormat::Float),
                                     audioFormat(48000, 1, 16, QAudioFormat::Float),

@@ -30,6 +30,7 @@ private slots:
     void backWithoutMicrophoneThenWithIt();
     void hangingServer_data();
     void hangingServer();
+    void recordingGoesOnWhenServerIsBack();
 
 private:
     void verifyNextRecordingHears();
@@ -201,6 +202,25 @@ void tst_SoundServerReturn::verifyNextRecordingHears()
 {
     RecordingPageViewModel recording;
     QTRY_VERIFY_WITH_TIMEOUT(hears(recording), 15000);
+    QCOMPARE(m_server.recordingClients(), 1);
+    QCOMPARE(SoundServerReconnect::soundClientThreads(), 1);
+}
+
+// The server goes away in the middle of a long recording and comes back:
+// the same recording says it has no microphone meanwhile, and then hears
+// the microphone again, over one connection.
+void tst_SoundServerReturn::recordingGoesOnWhenServerIsBack()
+{
+    RecordingPageViewModel recording;
+    QTRY_VERIFY_WITH_TIMEOUT(hears(recording), 10000);
+    QVERIFY(m_server.stop(SIGKILL));
+    QTRY_VERIFY_WITH_TIMEOUT(!recording.isAvailable(), 10000);
+
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    m_server.play(PulseServer::toolBuzz(500));
+    const int before = recording.data().size();
+    QTRY_VERIFY_WITH_TIMEOUT(recording.isAvailable() && recording.data().size() > before, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!recording.isSilent(), 5000);
     QCOMPARE(m_server.recordingClients(), 1);
     QCOMPARE(SoundServerReconnect::soundClientThreads(), 1);
 }
