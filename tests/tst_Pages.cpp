@@ -64,9 +64,17 @@ private slots:
     void heldPageStaysUnderTheFinger();
     void eachPageSaysWhereTheUserIs_data();
     void eachPageSaysWhereTheUserIs();
+    void retryListensAnew();
+    void countdownStaysAtZeroWhileHeld();
+    void analysisShowsItWorks();
+
+public slots:
+    // Not a test: reads what a test asked for as the current page changes.
+    void noteCurrentPage();
 
 private:
     QByteArray bytesOf(const char *objectName, const char *property = "data") const;
+    std::function<void()> m_onCurrentPage;
 
     // A microphone that plays a tool's buzz, one that hears only silence,
     // or none at all.
@@ -1054,6 +1062,136 @@ void tst_Pages::eachPageSaysWhereTheUserIs()
     }
     if (page == QLatin1String("matchingPage"))
         m_road->letGo();
+}
+
+void tst_Pages::noteCurrentPage()
+{
+    if (m_onCurrentPage)
+        m_onCurrentPage();
+}
+
+// Without a microphone, "Lyssna igen" in the recording page's pulley starts
+// a recording of its own: a new page in the old one's place, counting down
+// from the whole length again with nothing of the missing microphone left
+// on it (until its own first second), that goes on to the results.
+void tst_Pages::retryListensAnew()
+{
+    if (m_live || m_silent)
+        QSKIP("needs a recording without a microphone");
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    const QPointer<QQuickItem> first = m_road->currentPage();
+    const QPointer<RecordingPageViewModel> recording = first->findChild<RecordingPageViewModel *>();
+    QQuickItem *retry = m_road->find(QStringLiteral("retryItem"));
+    QVERIFY(recording && retry);
+    const int length = recording->recordingSeconds();
+
+    // Chosen on the first tick that offers it on a settled page, before the
+    // recording completes and moves on.
+    QObject scope;
+    bool chosen = false;
+    connect(recording.data(), &RecordingPageViewModel::progressChanged, &scope, [&] {
+        if (!chosen && retry->isVisible() && first->property("status").toInt() == 2 /* PageStatus.Active */
+                && !m_road->isBusy()) {
+            chosen = true;
+            QMetaObject::invokeMethod(retry, "clicked", Qt::QueuedConnection);
+        }
+    });
+    // The page that comes, read as it learns its recording's length: before
+    // its own first tick.
+    QPointer<QQuickItem> second;
+    QStringList shown;
+    m_onCurrentPage = [&] {
+        QQuickItem *page = m_road->currentPage();
+        if (!second && page && page != first) {
+            second = page;
+            connect(page, SIGNAL(recordingSecondsChanged()), this, SLOT(noteCurrentPage()));
+        } else if (second && shown.isEmpty() && second->property("recordingSeconds").toInt() > 0) {
+            QQuickItem *bar = RoadDriver::findItem(second, QStringLiteral("timeLeft"));
+            QQuickItem *hint = RoadDriver::findItem(second, QStringLiteral("noSoundHint"));
+            shown = QStringList{ second->objectName(), plain(textOf(second, "header", "title")),
+                                 plain(textOf(second, "header", "description")),
+                                 bar && bar->opacity() > 0 ? plain(bar->property("label").toString()) : QString(),
+                                 hint && hint->opacity() > 0 ? textOf(second, "noSoundHint") : QString(),
+                                 textOf(second, "retryHint", "visible") };
+        }
+    };
+    connect(m_road->stack(), SIGNAL(currentPageChanged()), this, SLOT(noteCurrentPage()));
+    const bool came = QTest::qWaitFor([&] { return !shown.isEmpty(); }, RoadDriver::PageTimeout);
+    disconnect(m_road->stack(), SIGNAL(currentPageChanged()), this, SLOT(noteCurrentPage()));
+    if (second)
+        disconnect(second, SIGNAL(recordingSecondsChanged()), this, SLOT(noteCurrentPage()));
+    m_onCurrentPage = nullptr;
+    QVERIFY(came);
+    QCOMPARE(shown, (QStringList{ QStringLiteral("recordingPage"), QStringLiteral("Lyssnar"),
+                                  QStringLiteral("Håll telefonen stilla"), QStringLiteral("%1 s kvar").arg(length),
+                                  QString(), QStringLiteral("false") }));
+    QCOMPARE(m_road->depth(), 2);
+    QTRY_VERIFY(first.isNull() && recording.isNull());
+    QVERIFY(second && second->findChild<RecordingPageViewModel *>());
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    QCOMPARE(m_road->depth(), 2);
+}
+
+// A recording that a finger holds back past its length counts no further:
+// the page and the cover stay at no seconds left, the bar full, until it is
+// let go and moves on.
+void tst_Pages::countdownStaysAtZeroWhileHeld()
+{
+    if (m_microphone == NoServer)
+        QSKIP("without a microphone the page shows no countdown");
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    auto *recording = m_road->currentPage()->findChild<RecordingPageViewModel *>();
+    QQuickItem *bar = m_road->find(QStringLiteral("timeLeft"));
+    QVERIFY(recording && bar);
+    QSignalSpy completed(recording, SIGNAL(recordingCompleted()));
+    QSignalSpy ticked(recording, SIGNAL(progressChanged()));
+    const QSizeF size = m_road->view()->size();
+    const QPointF finger(size.width() * 0.1, size.height() * 0.5);
+    m_road->hold(finger, finger + QPointF(3 * QGuiApplication::styleHints()->startDragDistance(), 0));
+    QVERIFY(completed.wait(RoadDriver::PageTimeout));
+    // The tick after the completing one.
+    const int ticks = ticked.count();
+    QVERIFY(QTest::qWaitFor([&] { return ticked.count() > ticks; }, RoadDriver::PageTimeout));
+    QCOMPARE(m_road->currentPageName(), QStringLiteral("recordingPage"));
+    const QString none = QStringLiteral("0\u00A0s kvar");
+    QCOMPARE((QStringList{ bar->property("label").toString(), m_road->coverText(QStringLiteral("coverDetail")) }),
+             (QStringList{ none, none }));
+    QCOMPARE(bar->property("value").toDouble(), bar->property("maximumValue").toDouble());
+
+    m_road->letGo();
+    QVERIFY(m_road->waitForPage(m_silent ? QStringLiteral("resultPage") : QStringLiteral("matchingPage")));
+}
+
+// While it analyses, the analysis page shows that it works and on what: the
+// recorded sound under its sweep, the busy indicator turning, and what it
+// chooses among, the whole catalogue.
+void tst_Pages::analysisShowsItWorks()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    QVERIFY(m_road->waitForPage(QStringLiteral("matchingPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    // A finger holds the analysis, so that it stays to be read.
+    const QSizeF size = m_road->view()->size();
+    const QPointF finger(size.width() * 0.1, size.height() * 0.5);
+    m_road->hold(finger, finger + QPointF(3 * QGuiApplication::styleHints()->startDragDistance(), 0));
+    QQuickItem *page = m_road->currentPage();
+    QQuickItem *busy = m_road->find(QStringLiteral("matchingBusy"));
+    QQuickItem *graph = m_road->find(QStringLiteral("matchingGraph"));
+    QObject *sweep = page->findChild<QObject *>(QStringLiteral("sweep"));
+    QVERIFY(busy && graph && sweep);
+    QCOMPARE((QStringList{ busy->property("running").toBool() && busy->isVisible() && busy->opacity() > 0
+                                   ? "turning" : "still",
+                           sweep->property("running").toBool() ? "sweeping" : "still",
+                           graph->property("data").toByteArray() == FixedBytes ? "the recorded sound" : "other bytes",
+                           plain(textOf(page, "matchingNote")) }),
+             (QStringList{ "turning", "sweeping", "the recorded sound", "Väljer träffar bland 61 verktyg" }));
+    m_road->letGo();
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
 }
 
 QTEST_MAIN(tst_Pages)
