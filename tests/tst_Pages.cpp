@@ -67,6 +67,8 @@ private slots:
     void retryListensAnew();
     void countdownStaysAtZeroWhileHeld();
     void analysisShowsItWorks();
+    void coverActsWhilePagesSlide_data();
+    void coverActsWhilePagesSlide();
 
 public slots:
     // Not a test: reads what a test asked for as the current page changes.
@@ -1190,8 +1192,58 @@ void tst_Pages::analysisShowsItWorks()
                            graph->property("data").toByteArray() == FixedBytes ? "the recorded sound" : "other bytes",
                            plain(textOf(page, "matchingNote")) }),
              (QStringList{ "turning", "sweeping", "the recorded sound", "Väljer träffar bland 61 verktyg" }));
+    // The sweep goes over the sound again while the page waits.
+    int wraps = 0;
+    int last = graph->property("offset").toInt();
+    connect(graph, SIGNAL(offsetChanged()), this, SLOT(noteCurrentPage()));
+    m_onCurrentPage = [&] {
+        const int offset = graph->property("offset").toInt();
+        wraps += offset < last;
+        last = offset;
+    };
+    const bool again = QTest::qWaitFor([&] { return wraps > 0; }, RoadDriver::PageTimeout);
+    disconnect(graph, SIGNAL(offsetChanged()), this, SLOT(noteCurrentPage()));
+    m_onCurrentPage = nullptr;
+    QVERIFY(again);
     m_road->letGo();
     QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+}
+
+void tst_Pages::coverActsWhilePagesSlide_data()
+{
+    QTest::addColumn<QString>("slide");
+    QTest::addColumn<QString>("page"); // where the cover's action leads
+    QTest::newRow("the recording sliding in: cancels") << QStringLiteral("listen") << QStringLiteral("startPage");
+    QTest::newRow("About sliding in: listens") << QStringLiteral("about") << QStringLiteral("recordingPage");
+    QTest::newRow("the results sliding in: listens") << QStringLiteral("results") << QStringLiteral("recordingPage");
+    QTest::newRow("the results sliding out: listens") << QStringLiteral("back") << QStringLiteral("recordingPage");
+}
+
+// The home screen's cover acts at once, whatever the pages are doing: in the
+// middle of a page's slide too, the road goes where its action says.
+void tst_Pages::coverActsWhilePagesSlide()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QFETCH(QString, slide);
+    QFETCH(QString, page);
+    if (slide == QLatin1String("listen")) {
+        QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    } else if (slide == QLatin1String("about")) {
+        QVERIFY(m_road->pullDown(QStringLiteral("aboutItem")));
+    } else {
+        seedForMatches(4);
+        QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+        if (slide == QLatin1String("back")) {
+            QVERIFY(m_road->waitUntilSettled());
+            m_road->pressKey(Qt::Key_Escape);
+        }
+    }
+    QVERIFY(m_road->isBusy());
+    QVERIFY(m_road->triggerCoverAction());
+    QVERIFY(m_road->waitUntilSettled());
+    QCOMPARE(m_road->currentPageName(), page);
+    QCOMPARE(m_road->depth(), page == QLatin1String("startPage") ? 1 : 2);
 }
 
 QTEST_MAIN(tst_Pages)
