@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QStyleHints>
@@ -69,6 +71,8 @@ private slots:
     void analysisShowsItWorks();
     void coverActsWhilePagesSlide_data();
     void coverActsWhilePagesSlide();
+    void eachPartInItsStyle_data();
+    void eachPartInItsStyle();
 
 public slots:
     // Not a test: reads what a test asked for as the current page changes.
@@ -1244,6 +1248,87 @@ void tst_Pages::coverActsWhilePagesSlide()
     QVERIFY(m_road->waitUntilSettled());
     QCOMPARE(m_road->currentPageName(), page);
     QCOMPARE(m_road->depth(), page == QLatin1String("startPage") ? 1 : 2);
+}
+
+void tst_Pages::eachPartInItsStyle_data()
+{
+    QTest::addColumn<QString>("place");
+    // Each "item: its value = the theme's", the values read as the item's
+    // own file reads them.
+    QTest::addColumn<QStringList>("styles");
+    QTest::newRow("start") << QStringLiteral("startPage")
+                           << QStringList{ "startHint: color = Theme.secondaryHighlightColor",
+                                           "listenButton: width = Theme.itemSizeHuge",
+                                           "listenButton: height = Theme.itemSizeHuge",
+                                           // Its icon at its own size: stretched, it blurs.
+                                           "listenButton: icon.width = Theme.iconSizeLarge" };
+    QTest::newRow("recording without a microphone")
+            << QStringLiteral("recordingPage")
+            << QStringList{ "noSoundHint: color = Theme.highlightColor",
+                            "retryHint: color = Theme.secondaryHighlightColor",
+                            "liveGraph: color = Theme.primaryColor",
+                            "liveGraph: highlightColor = Theme.highlightColor" };
+    QTest::newRow("analysis") << QStringLiteral("matchingPage")
+                              << QStringList{ "matchingNote: color = Theme.highlightColor",
+                                              "matchingGraph: color = Theme.secondaryColor",
+                                              "matchingGraph: highlightColor = Theme.highlightColor",
+                                              "matchingBusy: size = BusyIndicatorSize.Large" };
+    QTest::newRow("cover counting down") << QStringLiteral("listening, 3 s left")
+                                         << QStringList{ "coverApp: color = Theme.highlightColor",
+                                                         "coverTitle: color = Theme.primaryColor",
+                                                         "coverDetail: color = Theme.secondaryColor" };
+    QTest::newRow("cover with a match") << QStringLiteral("a match")
+                                        << QStringList{ "coverTitle: color = Theme.primaryColor",
+                                                        "coverDetail: color = Theme.highlightColor",
+                                                        "coverMaterial: color = Theme.secondaryColor" };
+}
+
+// What each part of a page and of the cover is drawn in: the theme's colour
+// for its role (a match's percentage stands out, a countdown does not) and
+// its size.
+void tst_Pages::eachPartInItsStyle()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QFETCH(QString, place);
+    QFETCH(QStringList, styles);
+    QQuickItem *root = nullptr;
+    if (place == QLatin1String("startPage")) {
+        root = m_road->currentPage();
+    } else if (place == QLatin1String("recordingPage")) {
+        QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+        QVERIFY(m_road->waitForPage(place));
+        root = m_road->currentPage();
+    } else if (place == QLatin1String("matchingPage")) {
+        QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+        QVERIFY(m_road->waitForPage(place));
+        root = m_road->currentPage();
+    } else {
+        QObject *identification = m_road->view()->rootObject()->findChild<QObject *>(QStringLiteral("identification"));
+        const auto state = std::find_if(coverStates().cbegin(), coverStates().cend(),
+                                        [&](const CoverState &s) { return place == QLatin1String(s.name); });
+        QVERIFY(identification && state != coverStates().cend());
+        QVERIFY(tell(identification, *state));
+        root = m_road->cover();
+    }
+    QVERIFY(root);
+    for (const QString &style : styles) {
+        const QStringList parts = style.split(QRegularExpression(QStringLiteral(": | = ")));
+        QCOMPARE(parts.size(), 3);
+        QQuickItem *item = RoadDriver::findItem(root, parts[0]);
+        QVERIFY2(item, qPrintable(parts[0]));
+        QQmlExpression value(qmlContext(item), item, parts[1]);
+        QQmlExpression theme(qmlContext(item), item, parts[2]);
+        // A colour as it is drawn: QML keeps its channels in a finer grain
+        // than the eight bits of each that reach the screen.
+        const auto drawn = [](const QVariant &v) {
+            return v.userType() == QMetaType::QColor ? v.value<QColor>().name(QColor::HexArgb) : v.toString();
+        };
+        const QString shown = drawn(value.evaluate());
+        const QVariant expected = theme.evaluate();
+        QVERIFY2(expected.isValid() && !theme.hasError(), qPrintable(theme.error().toString()));
+        QVERIFY2(shown == drawn(expected), qPrintable(QStringLiteral("%1: %2, not %3").arg(style, shown, drawn(expected))));
+    }
 }
 
 QTEST_MAIN(tst_Pages)
