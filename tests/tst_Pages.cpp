@@ -73,6 +73,7 @@ private slots:
     void coverActsWhilePagesSlide();
     void eachPartInItsStyle_data();
     void eachPartInItsStyle();
+    void lowWindowScrollsToTheHint();
 
 public slots:
     // Not a test: reads what a test asked for as the current page changes.
@@ -1267,11 +1268,15 @@ void tst_Pages::eachPartInItsStyle_data()
             << QStringList{ "noSoundHint: color = Theme.highlightColor",
                             "retryHint: color = Theme.secondaryHighlightColor",
                             "liveGraph: color = Theme.primaryColor",
-                            "liveGraph: highlightColor = Theme.highlightColor" };
+                            "liveGraph: highlightColor = Theme.highlightColor",
+                            // Fed 20 times a second, as a moving picture.
+                            "graphFeed: interval = 1000 / 20" };
     QTest::newRow("analysis") << QStringLiteral("matchingPage")
                               << QStringList{ "matchingNote: color = Theme.highlightColor",
                                               "matchingGraph: color = Theme.secondaryColor",
                                               "matchingGraph: highlightColor = Theme.highlightColor",
+                                              // The band that sweeps over the sound.
+                                              "matchingGraph: length = 12",
                                               "matchingBusy: size = BusyIndicatorSize.Large" };
     QTest::newRow("cover counting down") << QStringLiteral("listening, 3 s left")
                                          << QStringList{ "coverApp: color = Theme.highlightColor",
@@ -1284,8 +1289,8 @@ void tst_Pages::eachPartInItsStyle_data()
 }
 
 // What each part of a page and of the cover is drawn in: the theme's colour
-// for its role (a match's percentage stands out, a countdown does not) and
-// its size.
+// for its role (a match's percentage stands out, a countdown does not), its
+// size, and how it moves.
 void tst_Pages::eachPartInItsStyle()
 {
     if (m_live || m_silent)
@@ -1315,7 +1320,9 @@ void tst_Pages::eachPartInItsStyle()
     for (const QString &style : styles) {
         const QStringList parts = style.split(QRegularExpression(QStringLiteral(": | = ")));
         QCOMPARE(parts.size(), 3);
-        QQuickItem *item = RoadDriver::findItem(root, parts[0]);
+        QObject *item = RoadDriver::findItem(root, parts[0]);
+        if (!item)
+            item = root->findChild<QObject *>(parts[0]);
         QVERIFY2(item, qPrintable(parts[0]));
         QQmlExpression value(qmlContext(item), item, parts[1]);
         QQmlExpression theme(qmlContext(item), item, parts[2]);
@@ -1329,6 +1336,26 @@ void tst_Pages::eachPartInItsStyle()
         QVERIFY2(expected.isValid() && !theme.hasError(), qPrintable(theme.error().toString()));
         QVERIFY2(shown == drawn(expected), qPrintable(QStringLiteral("%1: %2, not %3").arg(style, shown, drawn(expected))));
     }
+}
+
+// In a window too low for the start page (a phone in landscape, with large
+// text), the page scrolls as far as its hint beneath the button.
+void tst_Pages::lowWindowScrollsToTheHint()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QVERIFY(loadRoad(QSize(960, 240)));
+    QQuickItem *hint = m_road->find(QStringLiteral("startHint"));
+    QVERIFY(hint);
+    QQuickItem *flickable = hint->parentItem();
+    while (flickable && !flickable->inherits("QQuickFlickable"))
+        flickable = flickable->parentItem();
+    QVERIFY(flickable);
+    const QQuickItem *content = flickable->property("contentItem").value<QQuickItem *>();
+    const qreal bottom = hint->mapToItem(content, QPointF(0, hint->height())).y();
+    QVERIFY2(bottom > flickable->height(), "the window is not too low for the page");
+    QVERIFY2(flickable->property("contentHeight").toReal() >= bottom,
+             qPrintable(QStringLiteral("scrolls %1 of %2").arg(flickable->property("contentHeight").toReal()).arg(bottom)));
 }
 
 QTEST_MAIN(tst_Pages)
