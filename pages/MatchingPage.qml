@@ -79,6 +79,7 @@ RoadPage {
 
         WrappingLabel {
             id: note
+            objectName: "matchingNote"
             x: Theme.horizontalPageMargin
             width: Math.max(0, parent.width - 2 * Theme.horizontalPageMargin)
             //: %n is the number of tools in the catalogue

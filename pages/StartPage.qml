@@ -87,6 +87,7 @@ RoadPage {
             }
 
             WrappingLabel {
+                objectName: "startHint"
                 width: parent.width
                 text: qsTr("Håll telefonen nära verktyget och tryck för att lyssna.")
                 color: Theme.secondaryHighlightColor

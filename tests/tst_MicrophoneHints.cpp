@@ -16,7 +16,8 @@
 // microphone that works (in other formats than the private server's first
 // one too), one that hears silence, one whose sound stops after a burst, one
 // that has delivered nothing yet, one that hands its sound on in blocks of
-// seconds, and none at all.
+// seconds, one that hears sound only after a second of silence, and none at
+// all; and what the results then say of a recording that heard nothing.
 class tst_MicrophoneHints : public PageTest
 {
     Q_OBJECT
@@ -58,6 +59,7 @@ enum Source {
     OwnPipe,        // a microphone of its own, with a loud square wave, or nothing
     PlaysSilence,   // the first microphone, playing zeros
     BurstThenGap,   // the first one, a second of buzz at once, then nothing
+    SoundAfterSilence, // the first one, silence until the first tick, then a buzz
     BlockSource,    // a tone in blocks of 2 s, the first one 2 s late
     RefusedStreams, // the server refuses every record stream: no microphone
 };
@@ -77,28 +79,35 @@ void tst_MicrophoneHints::hintOnEveryTick_data()
     QTest::addColumn<QStringList>("hints");
     QTest::addColumn<bool>("missing"); // the title says so, and the retry hint shows
     QTest::addColumn<QString>("next"); // the page it moves on to: heard, or nothing heard
+    // What the results' empty note says of a recording that heard nothing.
+    QTest::addColumn<QString>("verdict");
 
     const QString heard;
     const QString waiting = QStringLiteral("Väntar på mikrofonen…");
     const QString quiet = QStringLiteral("Inget hörs – är mikrofonen på?");
     const QString notAvailable = QStringLiteral("Mikrofonen är inte tillgänglig");
+    const QString nothingHeard = QStringLiteral("Inget ljud hördes");
     // A pipe that nobody writes into: Qt's plugin notifies all the same.
     QTest::newRow("no bytes yet") << OwnPipe << "s16le" << 44100 << 1 << 2 << false
-                                  << QStringList{waiting, waiting, waiting} << false << "resultPage";
+                                  << QStringList{waiting, waiting, waiting} << false << "resultPage" << notAvailable;
     QTest::newRow("u8, 8 kHz, mono") << OwnPipe << "u8" << 8000 << 1 << 1 << true
-                                     << QStringList{heard, heard, heard} << false << "matchingPage";
+                                     << QStringList{heard, heard, heard} << false << "matchingPage" << heard;
     QTest::newRow("float, 96 kHz, 8 channels") << OwnPipe << "float32le" << 96000 << 8 << 4 << true
-                                               << QStringList{heard, heard, heard} << false << "matchingPage";
+                                               << QStringList{heard, heard, heard} << false << "matchingPage" << heard;
     QTest::newRow("silence") << PlaysSilence << "" << 0 << 0 << 0 << false
-                             << QStringList{quiet, quiet, quiet} << false << "resultPage";
+                             << QStringList{quiet, quiet, quiet} << false << "resultPage" << nothingHeard;
     QTest::newRow("gap after a burst") << BurstThenGap << "" << 0 << 0 << 0 << true
-                                       << QStringList{heard, quiet, quiet} << false << "matchingPage";
+                                       << QStringList{heard, quiet, quiet} << false << "matchingPage" << heard;
+    // The buzz starts on the first tick: the hint goes once it is heard.
+    QTest::newRow("sound after silence") << SoundAfterSilence << "" << 0 << 0 << 0 << true
+                                         << QStringList{quiet, QStringLiteral("*"), heard} << false << "matchingPage"
+                                         << heard;
     // Its first block comes about the second tick, and is heard on it or on
     // the third; the second block comes after the third.
     QTest::newRow("blocks") << BlockSource << "" << 0 << 0 << 0 << true
-                            << QStringList{waiting, QStringLiteral("*"), QStringLiteral("*")} << false << "matchingPage";
+                            << QStringList{waiting, QStringLiteral("*"), QStringLiteral("*")} << false << "matchingPage" << heard;
     QTest::newRow("refused") << RefusedStreams << "" << 0 << 0 << 0 << false
-                             << QStringList{notAvailable, notAvailable, notAvailable} << true << "resultPage";
+                             << QStringList{notAvailable, notAvailable, notAvailable} << true << "resultPage" << notAvailable;
 }
 
 void tst_MicrophoneHints::hintOnEveryTick()
@@ -112,6 +121,7 @@ void tst_MicrophoneHints::hintOnEveryTick()
     QFETCH(QStringList, hints);
     QFETCH(bool, missing);
     QFETCH(QString, next);
+    QFETCH(QString, verdict);
 
     QString name = QStringLiteral("mic");
     switch (source) {
@@ -126,7 +136,7 @@ void tst_MicrophoneHints::hintOnEveryTick()
         QVERIFY(m_server.addBlockMicrophone(name));
         break;
     default:
-        if (source == PlaysSilence)
+        if (source == PlaysSilence || source == SoundAfterSilence)
             m_server.play(QByteArray(PulseServer::BytesPerSecond / 10, '\0'));
         QVERIFY(m_server.setDefaultMicrophone(name));
     }
@@ -155,11 +165,17 @@ void tst_MicrophoneHints::hintOnEveryTick()
     const int length = recording->property("recordingSeconds").toInt();
     // One expected hint a tick: a table written for another length says so.
     QCOMPARE(hints.size(), length);
+    // A hint is what the page shows of it: a text out of sight says nothing.
+    const auto shownHint = [&] {
+        return hintLabel->isVisible() && hintLabel->opacity() > 0 ? hintLabel->property("text").toString() : QString();
+    };
     for (int tick = 1; tick <= length; ++tick) {
         QVERIFY(ticked.wait(RoadDriver::PageTimeout));
         QVERIFY(hintLabel && retryHint && header);
         if (hints.at(tick - 1) != QLatin1String("*"))
-            QCOMPARE(hintLabel->property("text").toString(), hints.at(tick - 1));
+            QCOMPARE(shownHint(), hints.at(tick - 1));
+        if (source == SoundAfterSilence && tick == 1)
+            m_server.play(PulseServer::toolBuzz(1000));
         QCOMPARE(header->property("title").toString(),
                  missing ? QStringLiteral("Ingen mikrofon") : QStringLiteral("Lyssnar"));
         QCOMPARE(retryHint->isVisible(), missing);
@@ -168,6 +184,11 @@ void tst_MicrophoneHints::hintOnEveryTick()
     QVERIFY(m_road->waitForPage(next));
     QTRY_VERIFY_WITH_TIMEOUT(recording.isNull(), RoadDriver::PageTimeout);
     QVERIFY(m_road->waitUntilSettled());
+    if (next == QLatin1String("resultPage")) {
+        QQuickItem *note = m_road->find(QStringLiteral("emptyNote"));
+        QVERIFY(note);
+        QCOMPARE(note->isVisible() ? note->property("text").toString() : QString(), verdict);
+    }
     m_server.setFault(PulseServer::NoFault);
     m_server.play(QByteArray());
     if (source == BlockSource)

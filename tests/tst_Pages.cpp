@@ -2,7 +2,9 @@
 #include <QFile>
 #include <QHash>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickView>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -77,9 +79,22 @@ private slots:
     void rowAndDetailsOfOneMatch();
     void resultsSayWhyThereIsNoMatch_data();
     void resultsSayWhyThereIsNoMatch();
+    void retryListensAnew();
+    void countdownStaysAtZeroWhileHeld();
+    void analysisShowsItWorks();
+    void coverActsWhilePagesSlide_data();
+    void coverActsWhilePagesSlide();
+    void eachPartInItsStyle_data();
+    void eachPartInItsStyle();
+    void lowWindowScrollsToTheHint();
+
+public slots:
+    // Not a test: reads what a test asked for as the current page changes.
+    void noteCurrentPage();
 
 private:
     QByteArray bytesOf(const char *objectName, const char *property = "data") const;
+    std::function<void()> m_onCurrentPage;
 
     // A microphone that plays a tool's buzz, one that hears only silence,
     // or none at all.
@@ -1312,6 +1327,292 @@ void tst_Pages::resultsSayWhyThereIsNoMatch()
     QCOMPARE(m_road->find(QStringLiteral("resultList"))->property("count").toInt(), 0);
 }
 
+void tst_Pages::noteCurrentPage()
+{
+    if (m_onCurrentPage)
+        m_onCurrentPage();
+}
+
+// Without a microphone, "Lyssna igen" in the recording page's pulley starts
+// a recording of its own: a new page in the old one's place, counting down
+// from the whole length again with nothing of the missing microphone left
+// on it (until its own first second), that goes on to the results.
+void tst_Pages::retryListensAnew()
+{
+    if (m_live || m_silent)
+        QSKIP("needs a recording without a microphone");
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    const QPointer<QQuickItem> first = m_road->currentPage();
+    const QPointer<RecordingPageViewModel> recording = first->findChild<RecordingPageViewModel *>();
+    QQuickItem *retry = m_road->find(QStringLiteral("retryItem"));
+    QVERIFY(recording && retry);
+    const int length = recording->recordingSeconds();
+
+    // Chosen on the first tick that offers it on a settled page, before the
+    // recording completes and moves on.
+    QObject scope;
+    bool chosen = false;
+    connect(recording.data(), &RecordingPageViewModel::progressChanged, &scope, [&] {
+        if (!chosen && retry->isVisible() && first->property("status").toInt() == 2 /* PageStatus.Active */
+                && !m_road->isBusy()) {
+            chosen = true;
+            QMetaObject::invokeMethod(retry, "clicked", Qt::QueuedConnection);
+        }
+    });
+    // The page that comes, read as it learns its recording's length: before
+    // its own first tick.
+    QPointer<QQuickItem> second;
+    QStringList shown;
+    m_onCurrentPage = [&] {
+        QQuickItem *page = m_road->currentPage();
+        if (!second && page && page != first) {
+            second = page;
+            connect(page, SIGNAL(recordingSecondsChanged()), this, SLOT(noteCurrentPage()));
+        } else if (second && shown.isEmpty() && second->property("recordingSeconds").toInt() > 0) {
+            QQuickItem *bar = RoadDriver::findItem(second, QStringLiteral("timeLeft"));
+            QQuickItem *hint = RoadDriver::findItem(second, QStringLiteral("noSoundHint"));
+            shown = QStringList{ second->objectName(), plain(textOf(second, "header", "title")),
+                                 plain(textOf(second, "header", "description")),
+                                 bar && bar->opacity() > 0 ? plain(bar->property("label").toString()) : QString(),
+                                 hint && hint->opacity() > 0 ? textOf(second, "noSoundHint") : QString(),
+                                 textOf(second, "retryHint", "visible") };
+        }
+    };
+    connect(m_road->stack(), SIGNAL(currentPageChanged()), this, SLOT(noteCurrentPage()));
+    const bool came = QTest::qWaitFor([&] { return !shown.isEmpty(); }, RoadDriver::PageTimeout);
+    disconnect(m_road->stack(), SIGNAL(currentPageChanged()), this, SLOT(noteCurrentPage()));
+    if (second)
+        disconnect(second, SIGNAL(recordingSecondsChanged()), this, SLOT(noteCurrentPage()));
+    m_onCurrentPage = nullptr;
+    QVERIFY(came);
+    QCOMPARE(shown, (QStringList{ QStringLiteral("recordingPage"), QStringLiteral("Lyssnar"),
+                                  QStringLiteral("Håll telefonen stilla"), QStringLiteral("%1 s kvar").arg(length),
+                                  QString(), QStringLiteral("false") }));
+    QCOMPARE(m_road->depth(), 2);
+    QTRY_VERIFY(first.isNull() && recording.isNull());
+    QVERIFY(second && second->findChild<RecordingPageViewModel *>());
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+    QCOMPARE(m_road->depth(), 2);
+}
+
+// A recording that a finger holds back past its length counts no further:
+// the page and the cover stay at no seconds left, the bar full, until it is
+// let go and moves on.
+void tst_Pages::countdownStaysAtZeroWhileHeld()
+{
+    if (m_microphone == NoServer)
+        QSKIP("without a microphone the page shows no countdown");
+    QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    QVERIFY(m_road->waitForPage(QStringLiteral("recordingPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    auto *recording = m_road->currentPage()->findChild<RecordingPageViewModel *>();
+    QQuickItem *bar = m_road->find(QStringLiteral("timeLeft"));
+    QVERIFY(recording && bar);
+    QSignalSpy completed(recording, SIGNAL(recordingCompleted()));
+    QSignalSpy ticked(recording, SIGNAL(progressChanged()));
+    const QSizeF size = m_road->view()->size();
+    const QPointF finger(size.width() * 0.1, size.height() * 0.5);
+    m_road->hold(finger, finger + QPointF(3 * QGuiApplication::styleHints()->startDragDistance(), 0));
+    QVERIFY(completed.wait(RoadDriver::PageTimeout));
+    // The tick after the completing one.
+    const int ticks = ticked.count();
+    QVERIFY(QTest::qWaitFor([&] { return ticked.count() > ticks; }, RoadDriver::PageTimeout));
+    QCOMPARE(m_road->currentPageName(), QStringLiteral("recordingPage"));
+    const QString none = QStringLiteral("0\u00A0s kvar");
+    QCOMPARE((QStringList{ bar->property("label").toString(), m_road->coverText(QStringLiteral("coverDetail")) }),
+             (QStringList{ none, none }));
+    QCOMPARE(bar->property("value").toDouble(), bar->property("maximumValue").toDouble());
+
+    m_road->letGo();
+    QVERIFY(m_road->waitForPage(m_silent ? QStringLiteral("resultPage") : QStringLiteral("matchingPage")));
+}
+
+// While it analyses, the analysis page shows that it works and on what: the
+// recorded sound under its sweep, the busy indicator turning, and what it
+// chooses among, the whole catalogue.
+void tst_Pages::analysisShowsItWorks()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+    QVERIFY(m_road->waitForPage(QStringLiteral("matchingPage")));
+    QVERIFY(m_road->waitUntilSettled());
+    // A finger holds the analysis, so that it stays to be read.
+    const QSizeF size = m_road->view()->size();
+    const QPointF finger(size.width() * 0.1, size.height() * 0.5);
+    m_road->hold(finger, finger + QPointF(3 * QGuiApplication::styleHints()->startDragDistance(), 0));
+    QQuickItem *page = m_road->currentPage();
+    QQuickItem *busy = m_road->find(QStringLiteral("matchingBusy"));
+    QQuickItem *graph = m_road->find(QStringLiteral("matchingGraph"));
+    QObject *sweep = page->findChild<QObject *>(QStringLiteral("sweep"));
+    QVERIFY(busy && graph && sweep);
+    QCOMPARE((QStringList{ busy->property("running").toBool() && busy->isVisible() && busy->opacity() > 0
+                                   ? "turning" : "still",
+                           sweep->property("running").toBool() ? "sweeping" : "still",
+                           graph->property("data").toByteArray() == FixedBytes ? "the recorded sound" : "other bytes",
+                           plain(textOf(page, "matchingNote")) }),
+             (QStringList{ "turning", "sweeping", "the recorded sound", "Väljer träffar bland 61 verktyg" }));
+    // The sweep goes over the sound again while the page waits.
+    int wraps = 0;
+    int last = graph->property("offset").toInt();
+    connect(graph, SIGNAL(offsetChanged()), this, SLOT(noteCurrentPage()));
+    m_onCurrentPage = [&] {
+        const int offset = graph->property("offset").toInt();
+        wraps += offset < last;
+        last = offset;
+    };
+    const bool again = QTest::qWaitFor([&] { return wraps > 0; }, RoadDriver::PageTimeout);
+    disconnect(graph, SIGNAL(offsetChanged()), this, SLOT(noteCurrentPage()));
+    m_onCurrentPage = nullptr;
+    QVERIFY(again);
+    m_road->letGo();
+    QVERIFY(m_road->waitForPage(QStringLiteral("resultPage")));
+}
+
+void tst_Pages::coverActsWhilePagesSlide_data()
+{
+    QTest::addColumn<QString>("slide");
+    QTest::addColumn<QString>("page"); // where the cover's action leads
+    QTest::newRow("the recording sliding in: cancels") << QStringLiteral("listen") << QStringLiteral("startPage");
+    QTest::newRow("About sliding in: listens") << QStringLiteral("about") << QStringLiteral("recordingPage");
+    QTest::newRow("the results sliding in: listens") << QStringLiteral("results") << QStringLiteral("recordingPage");
+    QTest::newRow("the results sliding out: listens") << QStringLiteral("back") << QStringLiteral("recordingPage");
+}
+
+// The home screen's cover acts at once, whatever the pages are doing: in the
+// middle of a page's slide too, the road goes where its action says.
+void tst_Pages::coverActsWhilePagesSlide()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QFETCH(QString, slide);
+    QFETCH(QString, page);
+    if (slide == QLatin1String("listen")) {
+        QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+    } else if (slide == QLatin1String("about")) {
+        QVERIFY(m_road->pullDown(QStringLiteral("aboutItem")));
+    } else {
+        seedForMatches(4);
+        QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+        if (slide == QLatin1String("back")) {
+            QVERIFY(m_road->waitUntilSettled());
+            m_road->pressKey(Qt::Key_Escape);
+        }
+    }
+    QVERIFY(m_road->isBusy());
+    QVERIFY(m_road->triggerCoverAction());
+    QVERIFY(m_road->waitUntilSettled());
+    QCOMPARE(m_road->currentPageName(), page);
+    QCOMPARE(m_road->depth(), page == QLatin1String("startPage") ? 1 : 2);
+}
+
+void tst_Pages::eachPartInItsStyle_data()
+{
+    QTest::addColumn<QString>("place");
+    // Each "item: its value = the theme's", the values read as the item's
+    // own file reads them.
+    QTest::addColumn<QStringList>("styles");
+    QTest::newRow("start") << QStringLiteral("startPage")
+                           << QStringList{ "startHint: color = Theme.secondaryHighlightColor",
+                                           "listenButton: width = Theme.itemSizeHuge",
+                                           "listenButton: height = Theme.itemSizeHuge",
+                                           // Its icon at its own size: stretched, it blurs.
+                                           "listenButton: icon.width = Theme.iconSizeLarge" };
+    QTest::newRow("recording without a microphone")
+            << QStringLiteral("recordingPage")
+            << QStringList{ "noSoundHint: color = Theme.highlightColor",
+                            "retryHint: color = Theme.secondaryHighlightColor",
+                            "liveGraph: color = Theme.primaryColor",
+                            "liveGraph: highlightColor = Theme.highlightColor",
+                            // Fed 20 times a second, as a moving picture.
+                            "graphFeed: interval = 1000 / 20" };
+    QTest::newRow("analysis") << QStringLiteral("matchingPage")
+                              << QStringList{ "matchingNote: color = Theme.highlightColor",
+                                              "matchingGraph: color = Theme.secondaryColor",
+                                              "matchingGraph: highlightColor = Theme.highlightColor",
+                                              // The band that sweeps over the sound.
+                                              "matchingGraph: length = 12",
+                                              "matchingBusy: size = BusyIndicatorSize.Large" };
+    QTest::newRow("cover counting down") << QStringLiteral("listening, 3 s left")
+                                         << QStringList{ "coverApp: color = Theme.highlightColor",
+                                                         "coverTitle: color = Theme.primaryColor",
+                                                         "coverDetail: color = Theme.secondaryColor" };
+    QTest::newRow("cover with a match") << QStringLiteral("a match")
+                                        << QStringList{ "coverTitle: color = Theme.primaryColor",
+                                                        "coverDetail: color = Theme.highlightColor",
+                                                        "coverMaterial: color = Theme.secondaryColor" };
+}
+
+// What each part of a page and of the cover is drawn in: the theme's colour
+// for its role (a match's percentage stands out, a countdown does not), its
+// size, and how it moves.
+void tst_Pages::eachPartInItsStyle()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QFETCH(QString, place);
+    QFETCH(QStringList, styles);
+    QQuickItem *root = nullptr;
+    if (place == QLatin1String("startPage")) {
+        root = m_road->currentPage();
+    } else if (place == QLatin1String("recordingPage")) {
+        QVERIFY(m_road->tap(QStringLiteral("listenButton")));
+        QVERIFY(m_road->waitForPage(place));
+        root = m_road->currentPage();
+    } else if (place == QLatin1String("matchingPage")) {
+        QVERIFY(m_road->push(QStringLiteral("MatchingPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
+        QVERIFY(m_road->waitForPage(place));
+        root = m_road->currentPage();
+    } else {
+        QObject *identification = m_road->view()->rootObject()->findChild<QObject *>(QStringLiteral("identification"));
+        const auto state = std::find_if(coverStates().cbegin(), coverStates().cend(),
+                                        [&](const CoverState &s) { return place == QLatin1String(s.name); });
+        QVERIFY(identification && state != coverStates().cend());
+        QVERIFY(tell(identification, *state));
+        root = m_road->cover();
+    }
+    QVERIFY(root);
+    for (const QString &style : styles) {
+        const QStringList parts = style.split(QRegularExpression(QStringLiteral(": | = ")));
+        QCOMPARE(parts.size(), 3);
+        QObject *item = RoadDriver::findItem(root, parts[0]);
+        if (!item)
+            item = root->findChild<QObject *>(parts[0]);
+        QVERIFY2(item, qPrintable(parts[0]));
+        QQmlExpression value(qmlContext(item), item, parts[1]);
+        QQmlExpression theme(qmlContext(item), item, parts[2]);
+        // A colour as it is drawn: QML keeps its channels in a finer grain
+        // than the eight bits of each that reach the screen.
+        const auto drawn = [](const QVariant &v) {
+            return v.userType() == QMetaType::QColor ? v.value<QColor>().name(QColor::HexArgb) : v.toString();
+        };
+        const QString shown = drawn(value.evaluate());
+        const QVariant expected = theme.evaluate();
+        QVERIFY2(expected.isValid() && !theme.hasError(), qPrintable(theme.error().toString()));
+        QVERIFY2(shown == drawn(expected), qPrintable(QStringLiteral("%1: %2, not %3").arg(style, shown, drawn(expected))));
+    }
+}
+
+// In a window too low for the start page (a phone in landscape, with large
+// text), the page scrolls as far as its hint beneath the button.
+void tst_Pages::lowWindowScrollsToTheHint()
+{
+    if (m_live || m_silent)
+        QSKIP("the microphone plays no part");
+    QVERIFY(loadRoad(QSize(960, 240)));
+    QQuickItem *hint = m_road->find(QStringLiteral("startHint"));
+    QVERIFY(hint);
+    QQuickItem *flickable = hint->parentItem();
+    while (flickable && !flickable->inherits("QQuickFlickable"))
+        flickable = flickable->parentItem();
+    QVERIFY(flickable);
+    const QQuickItem *content = flickable->property("contentItem").value<QQuickItem *>();
+    const qreal bottom = hint->mapToItem(content, QPointF(0, hint->height())).y();
+    QVERIFY2(bottom > flickable->height(), "the window is not too low for the page");
+    QVERIFY2(flickable->property("contentHeight").toReal() >= bottom,
+             qPrintable(QStringLiteral("scrolls %1 of %2").arg(flickable->property("contentHeight").toReal()).arg(bottom)));
+}
 
 QTEST_MAIN(tst_Pages)
 #include "tst_Pages.moc"
