@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 #include "Languages.h"
 #include "IMaterial.h"
@@ -941,11 +940,8 @@ void tst_Pages::aboutTellsThePackagesFacts()
     QVERIFY(!licence.isEmpty());
     QCOMPARE(version, QStringLiteral(SONVIK_PROJECT_VERSION));
 
-    std::unique_ptr<PageLanguage> pages;
-    if (language != Languages::source()) {
-        pages.reset(new PageLanguage(language));
-        QVERIFY(pages->loaded);
-    }
+    const PageLanguage pages(language);
+    QVERIFY(pages.loaded);
     QVERIFY(loadRoad());
     QVERIFY(m_road->pullDown(QStringLiteral("aboutItem")));
     QVERIFY(m_road->waitForPage(QStringLiteral("aboutPage")));
@@ -1210,11 +1206,8 @@ void tst_Pages::rowAndDetailsOfOneMatch()
                                  [&](const IMaterial *m) { return m->name() == material; });
     QVERIFY(tool != allTools.cend() && on != allMaterials.cend());
 
-    std::unique_ptr<PageLanguage> pages;
-    if (language != Languages::source()) {
-        pages.reset(new PageLanguage(language));
-        QVERIFY(pages->loaded);
-    }
+    const PageLanguage pages(language);
+    QVERIFY(pages.loaded);
     QVERIFY(loadRoad());
     seedForMatches(1);
     QVERIFY(m_road->push(QStringLiteral("ResultPage.qml"), { { QStringLiteral("recorded"), FixedBytes } }));
@@ -1257,13 +1250,14 @@ void tst_Pages::rowAndDetailsOfOneMatch()
     QVERIFY(m_road->waitUntilSettled());
     QQuickItem *detail = m_road->currentPage();
     shown = QStringList{ plain(textOf(detail, "header", "title")), plain(textOf(detail, "header", "description")) };
-    for (const char *fact : { "matchFact", "materialFact", "powerFact", "colorFact" })
+    const char *const facts[] = { "matchFact", "materialFact", "powerFact", "colorFact" };
+    for (const char *fact : facts)
         shown << plain(textOf(detail, fact, "value"));
     shown << plain(textOf(detail, "description"));
     QCOMPARE(shown, details);
     // Beside its value a fact's name leans towards it; above it, the name
     // starts its line as the value does.
-    for (const char *name : { "matchFact", "materialFact", "powerFact", "colorFact" }) {
+    for (const char *name : facts) {
         QQuickItem *fact = m_road->find(QLatin1String(name));
         QVERIFY(fact && fact->childItems().size() == 2);
         const bool stacked = fact->property("stacked").toBool();

@@ -315,7 +315,7 @@ void tst_ScreensEveryValue::everyValueReads()
     QFETCH(QByteArray, fontScale);
     QFETCH(QString, language);
     const PageLanguage pages(language);
-    QVERIFY(language == Languages::source() || pages.loaded);
+    QVERIFY(pages.loaded);
     const FontScale scale(fontScale);
     m_faults.clear();
     QVERIFY(loadRoad(size, ratio));
